@@ -1,0 +1,56 @@
+#include "engine/core/Input.h"
+
+namespace eng {
+namespace {
+std::vector<PointerEvent> g_queue, g_frame;
+bool g_backQueued = false, g_back = false;
+std::string g_textQueued, g_text;
+bool g_down = false, g_downThisFrame = false, g_upThisFrame = false;
+Vec2 g_pos{};
+}  // namespace
+
+void Input::QueuePointer(PointerEvent e) { g_queue.push_back(e); }
+void Input::QueueKeyBack() { g_backQueued = true; }
+void Input::QueueText(const std::string& utf8) { g_textQueued += utf8; }
+
+const std::vector<PointerEvent>& Input::framePointerEvents() { return g_frame; }
+bool Input::backPressed() { return g_back; }
+const std::string& Input::frameText() { return g_text; }
+bool Input::pointerDown() { return g_down; }
+Vec2 Input::pointerPosition() { return g_pos; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && g_downThisFrame; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && g_upThisFrame; }
+bool Input::GetMouseButton(int button) { return button == 0 && g_down; }
+
+void Input::BeginFrame() {
+    g_frame = std::move(g_queue);
+    g_queue.clear();
+    g_back = g_backQueued;
+    g_backQueued = false;
+    g_text = std::move(g_textQueued);
+    g_textQueued.clear();
+    g_downThisFrame = g_upThisFrame = false;
+    for (auto& e : g_frame) {
+        if (e.kind == PointerEvent::Kind::Scroll) continue;
+        g_pos = e.position;
+        if (e.kind == PointerEvent::Kind::Down) {
+            g_down = true;
+            g_downThisFrame = true;
+        } else if (e.kind == PointerEvent::Kind::Up) {
+            g_down = false;
+            g_upThisFrame = true;
+        }
+    }
+}
+
+void Input::Reset() {
+    g_queue.clear();
+    g_frame.clear();
+    g_backQueued = g_back = false;
+    g_textQueued.clear();
+    g_text.clear();
+    g_down = g_downThisFrame = g_upThisFrame = false;
+    g_pos = {};
+}
+
+}  // namespace eng

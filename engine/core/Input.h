@@ -1,0 +1,43 @@
+#pragma once
+// Pointer and key input, in virtual-screen coordinates (origin bottom-left, height 1136 by
+// default). The window backend and the test harness feed it; the event system reads it.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Scroll };
+    Kind kind;
+    Vec2 position;
+    int pointerId = 0;
+    Vec2 scroll{};  // for Scroll
+};
+
+class Input {
+public:
+    // Feeding (backend, harness). Events queued now are seen by the next frame's Input phase.
+    static void QueuePointer(PointerEvent e);
+    static void QueueKeyBack();  // Escape / the phone's back key
+    static void QueueText(const std::string& utf8);
+
+    // Reading (event system, game). Valid during the frame that consumed them.
+    static const std::vector<PointerEvent>& framePointerEvents();
+    static bool backPressed();
+    static const std::string& frameText();
+    static bool pointerDown();
+    static Vec2 pointerPosition();
+    // Like the usual engine's GetMouseButtonDown(0)/Up(0) within this frame.
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool GetMouseButton(int button);
+    static Vec2 mousePosition() { return pointerPosition(); }
+
+    // Engine: moves the queue into this frame's events (called first thing in a frame).
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace eng
