@@ -33,14 +33,16 @@ public:
     virtual void OnPrefabLinked() {}
     // Extra text for tree dumps (a Text shows its string, a Button whether it is interactable).
     virtual std::string DumpInfo() const { return {}; }
+    // The text a player sees on this component (a Text, an input field), or null.
+    virtual const std::string* VisibleText() const { return nullptr; }
     // A copy for Instantiate of a live object; types that cannot be copied return null.
     virtual Component* CloneComponent() const { return nullptr; }
 
 protected:
     friend class GameObject;
-    // Runs when the component is attached, before Awake; lets widgets register with their systems.
+    // Runs when the component is attached, before Awake; lets widgets register with their systems
+    // (unregister in the destructor).
     virtual void OnAttached() {}
-    virtual void OnBeforeDestroy() {}
     // Active-in-hierarchy or enabled state changed (non-behaviour components such as colliders care).
     virtual void OnActiveChanged() {}
     GameObject* gameObject_ = nullptr;
