@@ -1,1 +1,9 @@
-// Filled in by the game root: registers the game's scenes with the engine.
+#include "app/GameRegistry.h"
+
+#include "shell/LoginSceneManager.h"
+
+namespace tidemark {
+
+void RegisterGame() { LoginSceneManager::Register(); }
+
+}  // namespace tidemark

@@ -1,1 +1,120 @@
-int main() { return 0; }
+// tidemark: picks a backend, boots the game and runs the frame loop (or a script of test steps).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "app/GameRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: tidemark [options]\n"
+    "  --headless          run without a window (tests, scripts, machines without a display)\n"
+    "  --script FILE       run a script of test steps headless, then exit (1 on a failed expectation)\n"
+    "  --frames N          run N frames, then exit\n"
+    "  --scene NAME        start in scene NAME instead of Login\n"
+    "  --seed N            seed of the engine's random stream (default 1)\n"
+    "  --data DIR          persistent data folder (default $XDG_DATA_HOME/tidemark)\n"
+    "  --log-level LEVEL   error, warning, info or debug (default from tidemark.json)\n"
+    "  --screen WxH        virtual screen size (default 640x1136)\n"
+    "  --help              this text\n";
+
+bool ParseUInt(const char* s, unsigned long long& out) {
+    if (!s || !*s) return false;
+    char* end = nullptr;
+    out = std::strtoull(s, &end, 10);
+    return *end == '\0' && s[0] != '-';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::testing::BootOptions opts;
+    bool headless = false;
+    std::string script;
+    long long frames = -1;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* flag) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tidemark: %s needs a value\n%s", flag, kUsage);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        unsigned long long n = 0;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--script") {
+            script = value("--script");
+            headless = true;
+        } else if (a == "--frames") {
+            if (!ParseUInt(value("--frames"), n)) return std::fprintf(stderr, "tidemark: --frames needs a whole number\n"), 2;
+            frames = static_cast<long long>(n);
+        } else if (a == "--scene") {
+            opts.startScene = value("--scene");
+        } else if (a == "--seed") {
+            if (!ParseUInt(value("--seed"), n)) return std::fprintf(stderr, "tidemark: --seed needs a whole number\n"), 2;
+            opts.seed = n;
+        } else if (a == "--data") {
+            opts.dataDir = value("--data");
+        } else if (a == "--log-level") {
+            opts.logLevel = value("--log-level");
+            eng::LogLevel l;
+            if (!eng::Log::ParseLevel(opts.logLevel, l))
+                return std::fprintf(stderr, "tidemark: unknown log level \"%s\"\n", opts.logLevel.c_str()), 2;
+        } else if (a == "--screen") {
+            const char* v = value("--screen");
+            int w = 0, h = 0;
+            if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
+                return std::fprintf(stderr, "tidemark: --screen needs WxH, e.g. 640x1136\n"), 2;
+            opts.screen = {static_cast<float>(w), static_cast<float>(h)};
+        } else {
+            std::fprintf(stderr, "tidemark: unknown option %s\n%s", a.c_str(), kUsage);
+            return 2;
+        }
+    }
+
+    if (opts.dataDir.empty()) opts.dataDir = eng::Application::DefaultPersistentDataPath();
+    opts.assetsDir = eng::Application::FindDataPath(argv[0]);
+    if (opts.assetsDir.empty()) {
+        std::fprintf(stderr, "tidemark: the assets folder was not found (set TIDEMARK_ASSETS)\n");
+        return 2;
+    }
+    if (!headless) {
+        std::fprintf(stderr, "tidemark: no window backend yet; running headless\n");
+        headless = true;
+    }
+
+    eng::testing::Harness::SetGame(tidemark::RegisterGame, tidemark::kFirstScene);
+    eng::testing::Harness harness(opts);
+
+    if (!script.empty()) {
+        eng::testing::ScriptRunner runner(harness);
+        int rc = runner.RunFile(script);
+        if (rc != 0) return rc;
+    }
+    if (frames >= 0) {
+        harness.Step(static_cast<int>(frames));
+    } else if (script.empty()) {
+        // Headless play: real time at the target frame rate until the game quits.
+        using clock = std::chrono::steady_clock;
+        auto next = clock::now();
+        while (!eng::Application::quitRequested()) {
+            harness.Step(1);
+            next += std::chrono::microseconds(1000000 / 60);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return 0;
+}

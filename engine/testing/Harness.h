@@ -72,6 +72,8 @@ public:
     // Where UI and world objects meet the screen; the ui and render modules install these.
     static std::function<bool(const GameObject*, Vec2&)>& screenPointLocator();
     static std::function<bool(GameObject*, const std::string&)>& typer();
+    // How the runner's `scene NAME` changes scenes; the game routes it through its loading scene.
+    static std::function<void(const std::string&)>& sceneLoader();
 
 private:
     BootOptions options_;
