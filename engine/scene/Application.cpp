@@ -1,4 +1,5 @@
 #include "engine/scene/Application.h"
+#include "engine/time/Time.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,6 @@ std::string g_persistentDataPath;
 std::string g_dataPath;
 bool g_quit = false;
 NetworkReachability g_reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-int g_targetFrameRate = 60;
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -98,7 +98,8 @@ void Application::OpenURL(const std::string& url) { Log::Info("OpenURL: ", url);
 NetworkReachability Application::internetReachability() { return g_reachability; }
 void Application::SetInternetReachability(NetworkReachability reachability) { g_reachability = reachability; }
 
-int Application::targetFrameRate() { return g_targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { g_targetFrameRate = fps; }
+// One number for the whole engine: the frame loop reads it from Time.
+int Application::targetFrameRate() { return Time::targetFrameRate(); }
+void Application::SetTargetFrameRate(int fps) { Time::SetTargetFrameRate(fps); }
 
 }  // namespace eng

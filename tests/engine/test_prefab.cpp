@@ -132,7 +132,9 @@ TEST_F(PrefabTest, PathsThatCouldLeaveTheAssetsFolderAreRefused) {
         LogCapture cap;
         bool loaded = Resources::LoadPrefab(c.path) != nullptr;
         EXPECT_EQ(loaded, c.ok) << c.path;
-        if (!c.ok && *c.path) EXPECT_TRUE(cap.Contains("refused path")) << c.path;
+        if (!c.ok && *c.path) {
+            EXPECT_TRUE(cap.Contains("refused path")) << c.path;
+        }
     }
 }
 
