@@ -171,4 +171,16 @@ std::string Join(std::string_view a, std::string_view b) {
     return out;
 }
 
+std::string MakeTempDir(const std::string& prefix) {
+    std::string tmpl = "/tmp/" + prefix + "XXXXXX";
+    if (!::mkdtemp(tmpl.data())) return {};
+    return tmpl;
+}
+
+bool RemoveTree(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    return !ec && !Exists(path);
+}
+
 }  // namespace eng::Files

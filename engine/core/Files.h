@@ -34,4 +34,9 @@ std::vector<std::string> ListDir(const std::string& path);
 // "a" + "/" + "b" with one separator. A leading "/" in b does not make it absolute.
 std::string Join(std::string_view a, std::string_view b);
 
+// A new private folder under /tmp named prefix + random letters; empty on failure.
+std::string MakeTempDir(const std::string& prefix);
+// Removes a folder and everything in it; true when nothing is left.
+bool RemoveTree(const std::string& path);
+
 }  // namespace eng::Files

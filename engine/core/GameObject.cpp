@@ -14,7 +14,9 @@ namespace eng {
 namespace {
 int g_batchDepth = 0;
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
+}  // namespace
+
+std::vector<std::string_view> GameObject::SplitPath(std::string_view path) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (start <= path.size()) {
@@ -26,6 +28,7 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     return parts;
 }
 
+namespace {
 GameObject* FindActiveByName(GameObject* g, std::string_view name) {
     if (!g->activeSelf()) return nullptr;
     if (g->name == name) return g;

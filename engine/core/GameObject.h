@@ -61,6 +61,8 @@ public:
     // Path from the root, "Root/Child/Leaf".
     std::string path() const;
 
+    // "a/b" -> {"a", "b"}; empty segments are dropped.
+    static std::vector<std::string_view> SplitPath(std::string_view path);
     // "a/b/c" relative to this object, inactive ones included.
     GameObject* FindChild(std::string_view path) const;
     // Depth-first search by name below this object (not this object itself).

@@ -1,10 +1,10 @@
 #include "engine/testing/Harness.h"
 
-#include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "engine/core/Component.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -22,18 +22,6 @@ namespace eng::testing {
 namespace {
 std::function<void()> g_registerGame;
 std::string g_firstScene;
-
-std::vector<std::string_view> Split(std::string_view path) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        if (slash > start) parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return parts;
-}
 
 const std::string* TextOf(const GameObject* go) {
     for (auto& c : go->components())
@@ -94,8 +82,7 @@ std::function<void(const std::string&)>& Harness::sceneLoader() {
 Harness::Harness(BootOptions options) : options_(std::move(options)) {
     Engine::Shutdown();
     if (options_.dataDir.empty()) {
-        char tmpl[] = "/tmp/tidemark-run-XXXXXX";
-        if (char* d = mkdtemp(tmpl)) tempDir_ = d;
+        tempDir_ = Files::MakeTempDir("tidemark-run-");
         options_.dataDir = tempDir_;
     }
     Application::SetPersistentDataPath(options_.dataDir);
@@ -120,10 +107,7 @@ Harness::Harness(BootOptions options) : options_(std::move(options)) {
 
 Harness::~Harness() {
     Engine::Shutdown();
-    if (!tempDir_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(tempDir_, ec);
-    }
+    if (!tempDir_.empty()) Files::RemoveTree(tempDir_);
 }
 
 void Harness::Step(int frames) {
@@ -146,7 +130,7 @@ bool Harness::StepUntil(const std::function<bool()>& pred, int maxFrames) {
 std::string Harness::sceneName() const { return SceneManager::GetActiveScene()->name; }
 
 GameObject* Harness::Find(const std::string& path) const {
-    auto parts = Split(path);
+    auto parts = GameObject::SplitPath(path);
     if (parts.empty()) return nullptr;
     for (Scene* s : SceneManager::loadedScenes())
         for (GameObject* r : s->GetRootGameObjects()) {

@@ -1,7 +1,7 @@
 #include "engine/core/Files.h"
+#include "tests/engine/TempDir.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,13 +15,11 @@ using Names = std::vector<std::string>;
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/tidemark-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = tmp.path;
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override {
         Files::SetWriteFaultForTest(std::nullopt);
-        std::filesystem::remove_all(dir);
     }
     std::string At(const std::string& name) const { return dir + "/" + name; }
     std::string Read(const std::string& path) const {
@@ -29,6 +27,7 @@ protected:
         EXPECT_TRUE(Files::ReadFile(path, text));
         return text;
     }
+    TempDir tmp;
     std::string dir;
 };
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "tests/engine/TempDir.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -17,9 +17,8 @@ namespace {
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/tidemark-prefs-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = tmp.path;
+        ASSERT_FALSE(dir.empty());
         file = dir + "/PlayerPrefs.json";
         PlayerPrefs::ResetForTest();
         PlayerPrefs::Init(dir);
@@ -27,13 +26,13 @@ protected:
     void TearDown() override {
         Files::SetWriteFaultForTest(std::nullopt);
         PlayerPrefs::ResetForTest();
-        std::filesystem::remove_all(dir);
     }
     // What a fresh start of the game would see.
     void Restart() {
         PlayerPrefs::ResetForTest();
         PlayerPrefs::Init(dir);
     }
+    TempDir tmp;
     std::string dir, file;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/platform/Settings.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "tests/engine/TempDir.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -19,15 +19,13 @@ using nlohmann::json;
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/tidemark-settings-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = tmp.path;
+        ASSERT_FALSE(dir.empty());
         file = dir + "/tidemark.json";
         Settings::ResetForTest();
     }
     void TearDown() override {
         Settings::ResetForTest();
-        std::filesystem::remove_all(dir);
     }
     std::string Read(const std::string& path) const {
         std::string text;
@@ -37,6 +35,7 @@ protected:
     void Write(const std::string& text) const { ASSERT_TRUE(Files::WriteFileAtomic(file, text)); }
 
     const json engineDefaults = {{"logLevel", "info"}, {"window", {{"width", 640}, {"height", 1136}}}};
+    TempDir tmp;
     std::string dir, file;
 };
 
