@@ -1,0 +1,5 @@
+#include "shell/dialogue/Role.h"
+
+void Role::ReSet() {
+    // No queues yet: nothing to empty.
+}
