@@ -10,11 +10,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 
 namespace eng {
-
-class Collider2D;
-class Transform;
 
 struct RaycastHit2D {
     Ref<Collider2D> collider;  // null: nothing was hit
