@@ -1,0 +1,72 @@
+#include "shell/cache/JsonDataManager.h"
+
+#include "engine/res/Resources.h"
+#include "shell/log/tLog.h"
+
+std::optional<std::string> JsonDataManager::LoadJsonFromFile(const std::string& jsonName) {
+    auto text = eng::Resources::LoadText(jsonName);
+    if (!text) {
+        tLog::LogError("检查配置文件:" + jsonName, "");
+        return std::nullopt;
+    }
+    return text->text;
+}
+
+JsonDataManager::Table JsonDataManager::Parse(const std::string& filename) {
+    auto text = LoadJsonFromFile(JsonDataPath + filename);
+    if (!text) return nullptr;
+    nlohmann::json value;
+    std::string error;
+    if (!eng::ParseJson(*text, value, &error)) {
+        tLog::LogError("检查配置文件:" + JsonDataPath + filename + " " + error, "");
+        return nullptr;
+    }
+    return std::make_shared<const nlohmann::json>(std::move(value));
+}
+
+JsonDataManager::Table JsonDataManager::getData(const std::string& filename, bool dontcache) {
+    if (auto it = JsonDataDictionary.find(filename); it != JsonDataDictionary.end()) return it->second;
+    // One parse serves both caches when the by-id side already has it.
+    if (auto it = HashtableDictionary.find(filename); it != HashtableDictionary.end() && it->second.table) {
+        if (!dontcache) JsonDataDictionary[filename] = it->second.table;
+        return it->second.table;
+    }
+    Table t = Parse(filename);
+    if (t && !dontcache) JsonDataDictionary[filename] = t;
+    return t;
+}
+
+JsonDataManager::Table JsonDataManager::getDataById(const std::string& filename, const std::optional<std::string>& id) {
+    auto it = HashtableDictionary.find(filename);
+    if (it == HashtableDictionary.end()) {
+        ById entry;
+        auto cached = JsonDataDictionary.find(filename);
+        Table t = cached != JsonDataDictionary.end() ? cached->second : Parse(filename);
+        if (t && t->is_object()) entry.table = t;
+        it = HashtableDictionary.emplace(filename, std::move(entry)).first;
+    }
+    ById& e = it->second;
+    if (!e.table) {
+        tLog::LogError("请检查配置1", "");
+        return nullptr;
+    }
+    if (!id) return e.table;
+    if (!e.indexed) {
+        // First row of an id wins, as a walk in table order would find it.
+        for (auto& [key, row] : e.table->items())
+            if (row.is_object())
+                if (auto f = row.find("id"); f != row.end() && f->is_string()) e.rows.emplace(f->get<std::string>(), &row);
+        e.indexed = true;
+    }
+    auto row = e.rows.find(*id);
+    if (row == e.rows.end()) return nullptr;
+    // Shares ownership with the table, so the row lives as long as the handle.
+    return Table(e.table, row->second);
+}
+
+void JsonDataManager::Clear() {
+    JsonDataDictionary.clear();
+    HashtableDictionary.clear();
+}
+
+size_t JsonDataManager::cachedTableCount() { return JsonDataDictionary.size(); }

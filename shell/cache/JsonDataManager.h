@@ -1,0 +1,38 @@
+#pragma once
+// The configuration tables, parsed once per scene and kept by name until the scene changes.
+// Tables are handed out as shared handles, so one held across a scene change stays valid.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+class JsonDataManager {
+public:
+    using Table = std::shared_ptr<const nlohmann::json>;
+    inline static const std::string JsonDataPath = "JsonData/";
+
+    // The parsed table, cached unless `dontcache` (a cached table is returned either way).
+    // A missing or unreadable table logs "检查配置文件:" + path and gives none; nothing is cached.
+    static Table getData(const std::string& filename, bool dontcache = false);
+    // The row whose "id" member is the text `id`, or the whole table when `id` is none. A table that is
+    // missing or not an object logs "请检查配置1" (on every call until the scene changes) and gives none.
+    static Table getDataById(const std::string& filename, const std::optional<std::string>& id);
+    // The text of a text resource (a full resource path); none with "检查配置文件:" + path when missing.
+    static std::optional<std::string> LoadJsonFromFile(const std::string& jsonName);
+    static void Clear();
+
+    static size_t cachedTableCount();
+
+private:
+    struct ById {
+        Table table;  // none: the table could not be read as an object
+        std::unordered_map<std::string, const nlohmann::json*> rows;
+        bool indexed = false;
+    };
+    inline static std::map<std::string, Table> JsonDataDictionary;
+    inline static std::map<std::string, ById> HashtableDictionary;
+    static Table Parse(const std::string& filename);
+};
