@@ -45,7 +45,8 @@ public:
     static constexpr float kDefaultTimeoutSeconds = 30.0f;
 
     // Main thread only. `fields` become the form body in their order; `headers` are sent as given
-    // (Content-Type, Content-Length and Host are Http's own and refused).
+    // (Content-Type, Content-Length and Host are Http's own and refused). The reply may come after
+    // the caller is gone: a callback that touches a component holds a Ref to it and checks it.
     static Future<HttpResult> PostForm(const std::string& url, const HttpFields& fields, const HttpFields& headers = {},
                                        float timeoutSeconds = kDefaultTimeoutSeconds, Callback callback = {});
 

@@ -347,5 +347,18 @@ TEST_F(HttpTest, ShutdownWithARequestInFlightNeitherHangsNorCallsBack) {
     EXPECT_EQ(again.value().kind, Kind::Ok) << again.value().error;
 }
 
+TEST_F(HttpTest, ProcessExitWithARequestInFlightDoesNotHang) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            ::alarm(10);  // a hang ends in SIGALRM, not in a stuck test run
+            LocalServer server;
+            Http::PostForm(server.Url("/slow"), {{"data", "x"}}, {}, 20.0f, [](const HttpResult&) { std::_Exit(3); });
+            while (server.requests == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace eng
