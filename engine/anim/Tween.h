@@ -82,7 +82,7 @@ public:
     void Complete() const { tween_detail::Complete(id_); }
     void Pause() const { tween_detail::Pause(id_); }
     void Play() const { tween_detail::Play(id_); }
-    // Alive (not killed, not complete). Tweens inside a sequence answer for themselves.
+    // Alive (not killed, not complete). A tween inside a sequence is active while its sequence is.
     bool IsActive() const { return tween_detail::IsActive(id_); }
     bool IsPlaying() const { return tween_detail::IsPlaying(id_); }
     uint64_t id() const { return id_; }
@@ -111,7 +111,8 @@ public:
 // Items are placed on the sequence's own timeline. A tween put into a sequence belongs to it: it must
 // be fresh (not started), it plays when the sequence reaches it, its delay counts as part of its span,
 // and it is controlled through the sequence (Kill/Pause on it are ignored with a warning).
-// Callbacks fire in time order, once per pass.
+// Callbacks fire in time order, once per pass. A sequence plays its timeline linearly (its own ease
+// is not used; the tweens inside keep theirs).
 class SequenceHandle : public TweenControl<SequenceHandle> {
 public:
     SequenceHandle() = default;

@@ -1,0 +1,373 @@
+#include "engine/anim/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/anim/AssetJson.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/res/PropertyReader.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+
+REGISTER_COMPONENT(SkeletonAnimation);
+
+using nlohmann::json;
+using namespace anim_json;
+
+namespace {
+std::map<std::string, std::shared_ptr<SkeletonData>> g_data;
+std::vector<Ref<SkeletonAnimation>> g_skeletons;  // creation order
+
+void EnsureSystem() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Engine::AddSystem(FramePhase::Animators, [] {
+        float dt = Time::deltaTime();
+        size_t n = g_skeletons.size();
+        for (size_t i = 0; i < n; ++i)
+            if (SkeletonAnimation* s = g_skeletons[i].get(); s && s->isActiveAndEnabled()) s->Advance(dt);
+        g_skeletons.erase(std::remove_if(g_skeletons.begin(), g_skeletons.end(),
+                                         [](const Ref<SkeletonAnimation>& r) { return !r; }),
+                          g_skeletons.end());
+    });
+    Engine::AddResetHook([] { g_data.clear(); });
+}
+}  // namespace
+
+// ---- data -----------------------------------------------------------------
+
+const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view name) const {
+    for (auto& a : animations)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& path) {
+    json root;
+    std::string err;
+    if (!ParseJson(text, root, &err)) {
+        Error(path, err);
+        return nullptr;
+    }
+    if (!root.is_object()) {
+        Error(path, "skeleton data is a JSON object");
+        return nullptr;
+    }
+    CheckKeys(root, {"animations"}, path + ": ");
+    auto data = std::make_shared<SkeletonData>();
+    data->path = path;
+    if (!root.contains("animations") || !root["animations"].is_object()) {
+        Error(path + ": animations", "missing or not an object of named animations");
+        return data;
+    }
+    for (auto it = root["animations"].begin(); it != root["animations"].end(); ++it) {
+        std::string ctx = path + ": animations." + it.key();
+        const json& a = it.value();
+        if (!a.is_object()) {
+            Error(ctx, "expected an object; animation left out");
+            continue;
+        }
+        CheckKeys(a, {"length", "events"}, ctx);
+        SkeletonAnimationData anim;
+        anim.name = it.key();
+        float length = 0;
+        if (!ReadNumber(a, "length", length, ctx)) Error(ctx + ".length", "missing; the animation lasts 0 s");
+        else if (length < 0 || !std::isfinite(length)) Error(ctx + ".length", "must not be negative; the animation lasts 0 s");
+        else anim.length = length;
+        if (const json* events = ReadArray(a, "events", ctx)) {
+            for (size_t i = 0; i < events->size(); ++i) {
+                const json& e = (*events)[i];
+                std::string ec = ctx + ".events[" + std::to_string(i) + "]";
+                CheckKeys(e, {"time", "name", "string"}, ec);
+                SkeletonEventData ev;
+                if (!ReadString(e, "name", ev.name, ec) || ev.name.empty()) {
+                    Error(ec + ".name", "missing; event left out");
+                    continue;
+                }
+                if (!ReadNumber(e, "time", ev.time, ec) || ev.time < 0 || ev.time > anim.length) {
+                    Error(ec + ".time", "needs a time within the animation's length; event left out");
+                    continue;
+                }
+                ReadString(e, "string", ev.stringValue, ec);
+                anim.events.push_back(std::move(ev));
+            }
+            std::stable_sort(anim.events.begin(), anim.events.end(),
+                             [](const SkeletonEventData& x, const SkeletonEventData& y) { return x.time < y.time; });
+        }
+        data->animations.push_back(std::move(anim));
+    }
+    return data;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
+    EnsureSystem();
+    if (auto it = g_data.find(path); it != g_data.end()) return it->second;
+    auto text = Resources::LoadText(path);
+    if (!text) {
+        Log::Error("Skeleton: data \"", path, "\" not found");
+        return nullptr;
+    }
+    auto d = Parse(text->text, path);
+    if (d) g_data[path] = d;
+    return d;
+}
+
+// ---- entries and tracks ---------------------------------------------------
+
+float TrackEntry::animationTime() const {
+    double length = animation_->length;
+    if (length <= 0) return 0;
+    if (loop) return static_cast<float>(std::fmod(time_, length));
+    return static_cast<float>(std::min(time_, length));
+}
+
+void AnimationState::SetData(std::shared_ptr<SkeletonData> data) {
+    ClearTracks();
+    data_ = std::move(data);
+}
+
+std::shared_ptr<TrackEntry> AnimationState::Make(int track, std::string_view name, bool loop, const char* what) {
+    if (track < 0 || track > 64) {
+        Log::Error("Skeleton: ", what, " on track ", track, " (tracks are 0 to 64)");
+        return nullptr;
+    }
+    if (!data_) {
+        Log::Error("Skeleton: ", what, " \"", name, "\" without skeleton data");
+        return nullptr;
+    }
+    const SkeletonAnimationData* anim = data_->FindAnimation(name);
+    if (!anim) {
+        Log::Error(data_->path, ": no animation named \"", name, "\" (", what, ")");
+        return nullptr;
+    }
+    auto e = std::make_shared<TrackEntry>();
+    e->data_ = data_;
+    e->animation_ = anim;
+    e->track_ = track;
+    e->loop = loop;
+    if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<size_t>(track) + 1);
+    return e;
+}
+
+void AnimationState::Begin(int track, std::shared_ptr<TrackEntry> e) {
+    tracks_[static_cast<size_t>(track)] = e;
+    e->current_ = true;
+    ++serial_;
+    e->Start.Invoke(*e);
+    Start.Invoke(*e);
+}
+
+void AnimationState::Finish(TrackEntry& e) {
+    if (e.ended_) return;
+    e.current_ = false;
+    e.ended_ = true;
+    ++serial_;
+    e.End.Invoke(e);
+    End.Invoke(e);
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    auto e = Make(track, name, loop, "SetAnimation");
+    if (!e) return nullptr;
+    if (auto old = tracks_[static_cast<size_t>(track)]) {
+        tracks_[static_cast<size_t>(track)] = nullptr;
+        old->next_ = nullptr;  // what was queued behind it never plays
+        Finish(*old);
+    }
+    Begin(track, e);
+    return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+    auto e = Make(track, name, loop, "AddAnimation");
+    if (!e) return nullptr;
+    std::shared_ptr<TrackEntry> last = tracks_[static_cast<size_t>(track)];
+    if (!last) {
+        e->delay = std::max(0.0f, delay);
+        Begin(track, e);
+        return e;
+    }
+    while (last->next_) last = last->next_;
+    if (delay <= 0) {
+        double length = last->animation_->length;
+        double d = delay;
+        if (length > 0) {
+            if (last->loop) d += length * (1 + std::floor(last->time_ / length));
+            else d += std::max(length, last->time_);
+        } else {
+            d += last->time_;
+        }
+        delay = static_cast<float>(d);
+    }
+    e->delay = std::max(0.0f, delay);
+    last->next_ = e;
+    return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
+    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
+    return tracks_[static_cast<size_t>(track)];
+}
+
+void AnimationState::ClearTrack(int track) {
+    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
+    auto e = tracks_[static_cast<size_t>(track)];
+    if (!e) return;
+    tracks_[static_cast<size_t>(track)] = nullptr;
+    e->next_ = nullptr;
+    Finish(*e);
+}
+
+void AnimationState::ClearTracks() {
+    for (size_t i = 0; i < tracks_.size(); ++i) ClearTrack(static_cast<int>(i));
+}
+
+void AnimationState::Update(float dt) {
+    if (dt <= 0) return;
+    double d = static_cast<double>(dt) * std::max(0.0f, timeScale);
+    for (size_t i = 0; i < tracks_.size(); ++i) Advance(static_cast<int>(i), d);
+}
+
+void AnimationState::Advance(int track, double dt) {
+    std::shared_ptr<TrackEntry> e = tracks_[static_cast<size_t>(track)];
+    for (int guard = 0; e && guard < 64; ++guard) {
+        double d = dt * std::max(0.0f, e->timeScale);
+        // An entry put on an empty track with a delay waits before it plays.
+        if (e->fresh_ && e->delay > 0) {
+            if (d < e->delay) {
+                e->delay -= static_cast<float>(d);
+                return;
+            }
+            d -= e->delay;
+            e->delay = 0;
+            dt = e->timeScale > 0 ? d / e->timeScale : 0;
+        }
+        double from = e->time_, to = from + d;
+        std::shared_ptr<TrackEntry> next = e->next_;
+        if (!next || to < next->delay) {
+            Play(*e, from, to);
+            return;
+        }
+        // The queued entry takes over at its delay, measured on this entry's track time.
+        double at = std::max(from, static_cast<double>(next->delay));
+        if (!Play(*e, from, at)) return;
+        double rest = e->timeScale > 0 ? (to - at) / e->timeScale : 0;
+        tracks_[static_cast<size_t>(track)] = next;
+        e->next_ = nullptr;
+        Finish(*e);
+        if (tracks_[static_cast<size_t>(track)] != next) return;  // an End handler chose otherwise
+        next->delay = 0;
+        Begin(track, next);
+        if (tracks_[static_cast<size_t>(track)] != next) return;
+        e = next;
+        dt = rest;
+    }
+}
+
+// Events and completions in (from, to], and at `from` on an entry's very first step; false when a
+// handler took the entry off its track.
+bool AnimationState::Play(TrackEntry& e, double from, double to) {
+    const SkeletonAnimationData& anim = *e.animation_;
+    const double length = anim.length;
+    const bool includeStart = e.fresh_;
+    e.fresh_ = false;
+    const unsigned serial = serial_;
+    auto due = [&](double p) { return (p > from || (includeStart && p == from)) && p <= to; };
+    auto still = [&] { return serial == serial_ && e.current_; };
+    auto event = [&](const SkeletonEventData& ev, double p) {
+        e.time_ = p;
+        e.EventFired.Invoke(e, ev);
+        EventFired.Invoke(e, ev);
+        return still();
+    };
+    auto complete = [&](double p) {
+        e.time_ = p;
+        ++e.completions_;
+        e.Complete.Invoke(e);
+        Complete.Invoke(e);
+        return still();
+    };
+    if (e.loop && length > 0) {
+        long long first = static_cast<long long>(std::floor(from / length));
+        long long last = static_cast<long long>(std::floor(to / length));
+        for (long long k = std::max(0LL, first); k <= last; ++k) {
+            double base = static_cast<double>(k) * length;
+            for (auto& ev : anim.events)
+                if (due(base + ev.time) && !event(ev, base + ev.time)) return false;
+            double end = base + length;
+            if (end > from && end <= to && !complete(end)) return false;
+        }
+    } else {
+        for (auto& ev : anim.events)
+            if (due(ev.time) && !event(ev, ev.time)) return false;
+        if (e.completions_ == 0 && due(length) && !complete(length)) return false;
+    }
+    e.time_ = to;
+    return true;
+}
+
+// ---- the component --------------------------------------------------------
+
+SkeletonAnimation::SkeletonAnimation() {
+    EnsureSystem();
+    g_skeletons.emplace_back(this);
+}
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
+    : Behaviour(o), timeScale(o.timeScale), startAnimation(o.startAnimation), startLoop(o.startLoop) {
+    EnsureSystem();
+    state_.SetData(o.state_.data());
+    state_.timeScale = o.state_.timeScale;
+    g_skeletons.emplace_back(this);
+}
+
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+bool SkeletonAnimation::SetSkeletonData(const std::string& path) {
+    auto d = SkeletonData::Load(path);
+    if (!d) return false;
+    SetSkeletonData(std::move(d));
+    return true;
+}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<SkeletonData> data) { state_.SetData(std::move(data)); }
+
+void SkeletonAnimation::Awake() {
+    if (!startAnimation.empty() && state_.data() && !state_.GetCurrent(0))
+        state_.SetAnimation(0, startAnimation, startLoop);
+}
+
+void SkeletonAnimation::Advance(float dt) {
+    if (dt > 0) state_.Update(dt * std::max(0.0f, timeScale));
+}
+
+void SkeletonAnimation::ReadProperties(PropertyReader& r) {
+    std::string path;
+    if (r.Read("skeletonData", path) && !SetSkeletonData(path)) r.Error("skeletonData", "cannot load \"" + path + "\"");
+    if (r.Read("animation", startAnimation) && state_.data() && !state_.data()->FindAnimation(startAnimation)) {
+        r.Error("animation", "no animation \"" + startAnimation + "\" in " + state_.data()->path);
+        startAnimation.clear();
+    }
+    r.Read("loop", startLoop);
+    r.Read("timeScale", timeScale);
+}
+
+std::string SkeletonAnimation::DumpInfo() const {
+    std::ostringstream s;
+    bool any = false;
+    for (int i = 0; i < state_.trackCount(); ++i)
+        if (auto e = state_.GetCurrent(i)) {
+            s << (any ? " " : "") << "track" << i << "=" << e->animationName() << (e->loop ? " (loop)" : "");
+            any = true;
+        }
+    return any ? s.str() : "no animation";
+}
+
+}  // namespace eng
