@@ -159,8 +159,9 @@ public:
     static TweenHandle Int(std::function<int()> get, std::function<void(int)> set, int to, float duration);
     static SequenceHandle Sequence();
 
-    // Kills every tween whose target is `target` (a sequence with such a tween inside goes whole).
-    // Returns how many top-level tweens went.
+    // Kills every tween tied to `target`: the object given to SetTarget, the component a tween drives
+    // or that component's GameObject. A sequence with such a tween inside goes whole. Returns how many
+    // top-level tweens went.
     template <class T> static int KillTweensOf(const T* target, bool complete = false) {
         if constexpr (std::is_polymorphic_v<T>) return KillTweensOfObject(dynamic_cast<const Object*>(target), complete);
         else return KillTweensOfObject(target, complete);

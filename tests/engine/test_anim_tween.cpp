@@ -264,6 +264,27 @@ TEST_F(TweenTest, AppendedMovesOfOneTargetFollowOnFromEachOther) {
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, SequencesNestAndGoBackAndForth) {
+    Transform* t = Make("t");
+    SequenceHandle inner = Tween::Sequence()
+                               .AppendCallback(Note("in 0"))
+                               .Append(Tween::LocalMoveX(t, 10, 0.5f).SetEase(Ease::Linear))
+                               .AppendCallback(Note("in 0.5"));
+    Tween::Sequence()
+        .AppendCallback(Note("out 0"))
+        .Append(inner)
+        .AppendCallback(Note("out 0.5"))
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete(Note("done"));
+    Engine::StepFrames(3, 0.25f);
+    EXPECT_FLOAT_EQ(X(t), 5);  // on the way back
+    Engine::StepFrames(1, 0.25f);
+    EXPECT_FLOAT_EQ(X(t), 0);
+    // Inner items first at each moment; the turning point counts once; the way back fires in reverse.
+    EXPECT_EQ(log, (std::vector<std::string>{"in 0", "out 0", "in 0.5", "out 0.5", "in 0", "out 0", "done"}));
+    EXPECT_FALSE(inner.IsActive());
+}
+
 TEST_F(TweenTest, ATweenDiesWithItsTargetAndNeverTouchesItAgain) {
     GameObject* go = GameObject::Create("doomed");
     int kills = 0, completes = 0;
