@@ -87,7 +87,7 @@ std::string Image::DumpInfo() const {
 
 // ---- Text -------------------------------------------------------------------
 
-Text::Text() { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
+Text::Text() : Graphic(kText) { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
 
 void Text::SetText(std::string value) {
     if (value == text_) return;

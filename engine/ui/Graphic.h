@@ -39,7 +39,7 @@ public:
     virtual void FillDrawCommand(DrawCommand& cmd, Color mul) const = 0;
 
 protected:
-    Graphic() : UIBehaviour(kGraphic) {}
+    explicit Graphic(uint32_t kind) : UIBehaviour(kGraphic | kind) {}
 
 private:
     Color rendererColor_ = Color::white();
@@ -50,6 +50,7 @@ private:
 class Image : public Graphic, public ISpriteTarget {
     ENG_COMPONENT(Image)
 public:
+    Image() : Graphic(kImage) {}
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.

@@ -23,14 +23,19 @@ bool Selectable::IsInteractable() const {
     return interactable && detail::GroupStateOf(gameObject_).interactable;
 }
 
-Selectable::SelectionState Selectable::currentSelectionState() const {
-    if (!IsInteractable()) return SelectionState::Disabled;
+Selectable::SelectionState Selectable::currentSelectionState() const { return StateFor(IsInteractable()); }
+
+Selectable::SelectionState Selectable::StateFor(bool interactableNow) const {
+    if (!interactableNow) return SelectionState::Disabled;
     if (pointerDown_) return SelectionState::Pressed;
     if (pointerInside_) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.get()); }
+Image* Selectable::image() const {
+    Graphic* g = targetGraphic.get();
+    return g && (g->uiKind() & kImage) ? static_cast<Image*>(g) : nullptr;
+}
 
 void Selectable::Select() {
     if (gameObject_) EventSystem::SetSelectedGameObject(gameObject_);
@@ -57,7 +62,7 @@ void Selectable::OnBeforeLayout() {
     if (!targetGraphic && targetGraphicPath_.empty()) targetGraphic = GetComponent<Graphic>();
     Graphic* g = targetGraphic.get();
     if (!g) return;
-    SelectionState st = currentSelectionState();
+    SelectionState st = StateFor(interactable && passGroupsInteractable_);
     if (transition == Transition::ColorTint) {
         Color c = colors.normalColor;
         if (st == SelectionState::Highlighted) c = colors.highlightedColor;
@@ -70,7 +75,7 @@ void Selectable::OnBeforeLayout() {
         g->SetRendererColor(Color::white());
         tinted_ = false;
     }
-    Image* img = dynamic_cast<Image*>(g);
+    Image* img = image();
     if (!img) return;
     if (transition == Transition::SpriteSwap) {
         std::shared_ptr<Sprite> s;

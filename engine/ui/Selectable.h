@@ -71,6 +71,7 @@ protected:
     void OnBeforeLayout() override;
 
 private:
+    SelectionState StateFor(bool interactableNow) const;
     std::string targetGraphicPath_;
     bool pointerInside_ = false, pointerDown_ = false;
     bool tinted_ = false, swapped_ = false;

@@ -37,6 +37,8 @@ public:
         kLayoutGroup = 1u << 5,
         kFitter = 1u << 6,
         kHooks = 1u << 7,  // has OnBeforeLayout / OnAfterLayout work
+        kImage = 1u << 8,
+        kText = 1u << 9,
     };
     uint32_t uiKind() const { return kind_; }
 
@@ -55,6 +57,9 @@ public:
     // visuals), after layout (scroll clamping). They must not call back into game code.
     virtual void OnBeforeLayout() {}
     virtual void OnAfterLayout() {}
+    // Whether the canvas groups above allow interaction, as the running pass found them; valid in
+    // OnBeforeLayout only (saves every selectable its own walk up the tree each refresh).
+    bool passGroupsInteractable_ = true;
 
 protected:
     explicit UIBehaviour(uint32_t kind) : kind_(kind) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -108,12 +109,24 @@ void DriveRootCanvas(RectTransform* rt) {
     if (p.x != 0 || p.y != 0) rt->SetPosition({0, 0, p.z});
 }
 
+// Whether components of this dynamic type can be UI at all, remembered per type: most components a
+// walk meets are transforms and game behaviours, and a failing cast is the slowest kind.
+bool MayBeUI(const Component& c) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* t = &typeid(c);
+    for (auto& [type, ui] : known)
+        if (type == t) return ui;
+    bool ui = dynamic_cast<const UIBehaviour*>(&c) != nullptr;
+    known.push_back({t, ui});
+    return ui;
+}
+
 void Visit(GameObject* go, int parent, int group, GroupState gs) {
     uint32_t begin = static_cast<uint32_t>(g_comps.size());
     uint32_t kinds = 0;
     bool ignoreParents = false;
     for (auto& c : go->components()) {
-        if (!c->alive()) continue;
+        if (c.get() == go->transform() || !c->alive() || !MayBeUI(*c)) continue;
         auto* u = dynamic_cast<UIBehaviour*>(c.get());
         if (!u) continue;
         if (u->uiKind() & UIBehaviour::kCanvas) {
@@ -141,6 +154,7 @@ void Visit(GameObject* go, int parent, int group, GroupState gs) {
         gs.interactable = gs.interactable && cg->interactable;
         gs.blocksRaycasts = gs.blocksRaycasts && cg->blocksRaycasts;
     }
+    for (uint32_t i = begin; i < g_comps.size(); ++i) g_comps[i]->passGroupsInteractable_ = gs.interactable;
 
     int idx = static_cast<int>(g_nodes.size());
     Node n;
@@ -379,8 +393,8 @@ void UIPass::Draw(DrawList& list) {
         for (const Item& it : g.items) {
             if (!it.draw) continue;
             const Node& n = g_nodes[static_cast<size_t>(it.node)];
-            auto* text = dynamic_cast<Text*>(it.graphic);
-            if (text && text->displayedText().empty()) continue;
+            if ((it.graphic->uiKind() & UIBehaviour::kText) && static_cast<Text*>(it.graphic)->displayedText().empty())
+                continue;
             if (n.clipOwner != open) {
                 if (open >= 0) {
                     DrawCommand pop;
