@@ -7,7 +7,12 @@
 #include <thread>
 
 #include "app/GameRegistry.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/sdl/MixerAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/render/sdl/SdlScreenshot.h"
+#include "engine/render/sdl/SdlText.h"
+#include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Application.h"
 #include "engine/testing/Harness.h"
 
@@ -16,8 +21,12 @@ namespace {
 const char* kUsage =
     "usage: tidemark [options]\n"
     "  --headless          run without a window (tests, scripts, machines without a display)\n"
-    "  --script FILE       run a script of test steps headless, then exit (1 on a failed expectation)\n"
+    "  --window WxH        window size in points (default from tidemark.json, 640x1136 shrunk to fit)\n"
+    "  --fullscreen        fill the desktop\n"
+    "  --script FILE       run a script of test steps, then exit (1 on a failed expectation); headless\n"
+    "                      unless --window or --fullscreen is given\n"
     "  --frames N          run N frames, then exit\n"
+    "  --screenshot FILE   save the last frame as a PNG (after the script or --frames), drawn offscreen\n"
     "  --scene NAME        start in scene NAME instead of Login\n"
     "  --seed N            seed of the engine's random stream (default 1)\n"
     "  --data DIR          persistent data folder (default $XDG_DATA_HOME/tidemark)\n"
@@ -37,7 +46,9 @@ bool ParseUInt(const char* s, unsigned long long& out) {
 int main(int argc, char** argv) {
     eng::testing::BootOptions opts;
     bool headless = false;
-    std::string script;
+    bool windowAsked = false;
+    eng::sdl::WindowOptions windowOpts;
+    std::string script, screenshot;
     long long frames = -1;
 
     for (int i = 1; i < argc; ++i) {
@@ -55,9 +66,24 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--headless") {
             headless = true;
+        } else if (a == "--window") {
+            const char* v = value("--window");
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384)
+                return std::fprintf(stderr, "tidemark: --window needs WxH, e.g. 640x1136\n"), 2;
+            windowOpts.width = w;
+            windowOpts.height = h;
+            windowAsked = true;
+        } else if (a == "--fullscreen") {
+            windowOpts.fullscreen = true;
+            windowAsked = true;
+        } else if (a == "--screenshot") {
+            screenshot = value("--screenshot");
+            if (screenshot.size() < 5 || screenshot.compare(screenshot.size() - 4, 4, ".png") != 0)
+                return std::fprintf(stderr, "tidemark: --screenshot needs a file name ending in .png\n"), 2;
         } else if (a == "--script") {
             script = value("--script");
-            headless = true;
         } else if (a == "--frames") {
             if (!ParseUInt(value("--frames"), n)) return std::fprintf(stderr, "tidemark: --frames needs a whole number\n"), 2;
             frames = static_cast<long long>(n);
@@ -91,20 +117,52 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tidemark: the assets folder was not found (set TIDEMARK_ASSETS)\n");
         return 2;
     }
-    if (!headless) {
-        std::fprintf(stderr, "tidemark: no window backend yet; running headless\n");
-        headless = true;
-    }
+    if (headless && windowAsked)
+        return std::fprintf(stderr, "tidemark: --headless does not go with --window or --fullscreen\n"), 2;
+    // Scripts are test runs: headless unless a window is asked for by name.
+    if (!script.empty() && !windowAsked) headless = true;
 
+    // Real font metrics whenever the font is there, so headless layout matches the window's.
+    eng::sdl::InstallFontMetrics();
     eng::testing::Harness::SetGame(tidemark::RegisterGame, tidemark::kFirstScene);
     eng::testing::Harness harness(opts);
+
+    if (!headless) {
+        std::string why;
+        if (eng::sdl::Window::Open(windowOpts, &why)) {
+            if (auto mixer = eng::sdl::MixerAudioBackend::Open(&why)) eng::Audio::SetBackend(std::move(mixer));
+            else eng::Log::Warning("no sound: ", why);
+        } else {
+            std::fprintf(stderr, "tidemark: %s; running headless\n", why.c_str());
+            headless = true;
+        }
+    }
+    // Sound and window go before the engine's statics do.
+    struct Teardown {
+        ~Teardown() {
+            eng::Audio::SetBackend(nullptr);
+            eng::sdl::Window::Close();
+        }
+    } teardown;
+    auto finish = [&](int rc) {
+        if (rc == 0 && !screenshot.empty()) {
+            std::string error;
+            if (!eng::sdl::Screenshot(screenshot, &error)) {
+                std::fprintf(stderr, "tidemark: screenshot: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        return rc;
+    };
 
     if (!script.empty()) {
         eng::testing::ScriptRunner runner(harness);
         int rc = runner.RunFile(script);
         if (rc != 0) return rc;
     }
-    if (frames >= 0) {
+    if (!headless && (script.empty() || frames >= 0)) {
+        eng::sdl::Window::Run(frames);
+    } else if (frames >= 0) {
         harness.Step(static_cast<int>(frames));
     } else if (script.empty()) {
         // Headless play: real time at the target frame rate until the game quits.
@@ -116,5 +174,5 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(next);
         }
     }
-    return 0;
+    return finish(0);
 }

@@ -217,6 +217,10 @@ TEST_F(UIDragTest, ADragStartedOnAButtonScrollsTheListAndDoesNotClick) {
     EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 0);
     EXPECT_TRUE(rowClicks == std::vector<int>{0});
 
+    list->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 80) << "half of the 160 that can scroll";
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 0.5f);
+
     // The wheel turned towards the player shows what is below.
     content->anchoredPosition.y = 0;
     Input::QueuePointer({PointerEvent::Kind::Scroll, PointOf("List"), 0, {0, -1}});

@@ -1,4 +1,5 @@
 // Widgets: toggle groups, input fields, layout groups, text sizes, the draw list, bad prefabs.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "engine/res/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -314,6 +317,18 @@ TEST_F(UIWidgetTest, TheDrawListGoesCanvasByCanvasInSortingOrder) {
     EXPECT_EQ(Paths(again).front(), "Sheet");
     EXPECT_EQ(Paths(again).back(), "pop Clip");
     EXPECT_FLOAT_EQ(again.commands[1].color.a, 0.5f) << "the floor at half alpha";
+
+    // A mask clips like a rect mask; with its graphic hidden it still draws nothing of its own.
+    GameObject* clipNode = ui->FindChild("Back/Clip");
+    clipNode->AddComponent<Image>();
+    clipNode->AddComponent<Mask>()->showMaskGraphic = false;
+    Object::DestroyImmediate(clipNode->GetComponent<RectMask2D>());
+    auto masked = Paths(Renderer::BuildDrawList());
+    EXPECT_EQ(std::vector<std::string>(masked.end() - 3, masked.end()),
+              (std::vector<std::string>{"push Clip", "Wide", "pop Clip"}));
+    EXPECT_EQ(std::count(masked.begin(), masked.end(), "Clip"), 0);
+    clipNode->FindChild("Wide")->SetActive(false);
+    EXPECT_EQ(EventSystem::Raycast(Vec2(70, 568)).gameObject->name, "Clip") << "the hidden mask graphic takes the ray";
 
     // A wider screen: the root canvases follow it, the sheet stays in the middle.
     RectTransform::SetRootSize({960, 1136});
