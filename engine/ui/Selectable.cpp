@@ -54,12 +54,18 @@ void Selectable::OnPointerUp(PointerEventData&) { pointerDown_ = false; }
 void Selectable::OnDisable() { pointerInside_ = pointerDown_ = false; }
 
 void Selectable::Awake() {
-    if (!targetGraphic && targetGraphicPath_.empty()) targetGraphic = GetComponent<Graphic>();
+    if (!targetGraphic && targetGraphicPath_.empty()) {
+        targetGraphic = GetComponent<Graphic>();
+        autoTarget_ = static_cast<bool>(targetGraphic);
+    }
 }
 
 void Selectable::OnBeforeLayout() {
     // Widgets put together in code may get their image after the selectable.
-    if (!targetGraphic && targetGraphicPath_.empty()) targetGraphic = GetComponent<Graphic>();
+    if (!targetGraphic && targetGraphicPath_.empty()) {
+        targetGraphic = GetComponent<Graphic>();
+        autoTarget_ = static_cast<bool>(targetGraphic);
+    }
     Graphic* g = targetGraphic.get();
     if (!g) return;
     SelectionState st = StateFor(interactable && passGroupsInteractable_);
@@ -107,6 +113,8 @@ void Selectable::ReadProperties(PropertyReader& r) {
 }
 
 void Selectable::OnPrefabLinked() {
+    // A copy of a live button tints its own image, not the original's.
+    if (autoTarget_) targetGraphic = GetComponent<Graphic>();
     if (targetGraphicPath_.empty()) return;
     if (GameObject* go = ResolveLink("targetGraphic", targetGraphicPath_)) {
         targetGraphic = go->GetComponent<Graphic>();

@@ -75,6 +75,7 @@ private:
     std::string targetGraphicPath_;
     bool pointerInside_ = false, pointerDown_ = false;
     bool tinted_ = false, swapped_ = false;
+    bool autoTarget_ = false;  // the target was found on this object, not named
 };
 
 class Button : public Selectable, public IPointerClickHandler {

@@ -352,6 +352,14 @@ TEST_F(UIWidgetTest, ButtonTransitionsTintTheTargetWithoutTouchingItsColour) {
     button->transition = Selectable::Transition::SpriteSwap;
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(image->rendererColor(), Color::white()) << "leaving the tint puts the colour back";
+
+    // A copy of the live button tints its own image.
+    button->transition = Selectable::Transition::ColorTint;
+    GameObject* copy = GameObject::Instantiate(ui->FindChild("Back/Button"), ui->FindChild("Back")->transform());
+    copy->GetComponent<Button>()->interactable = false;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(copy->GetComponent<Image>()->rendererColor(), button->colors.disabledColor);
+    EXPECT_EQ(image->rendererColor(), button->colors.normalColor);
 }
 
 // ---- bad input --------------------------------------------------------------
