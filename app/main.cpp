@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <random>
 #include <thread>
 
 #include "app/GameRegistry.h"
@@ -45,6 +46,7 @@ bool ParseUInt(const char* s, unsigned long long& out) {
 
 int main(int argc, char** argv) {
     eng::testing::BootOptions opts;
+    bool seedGiven = false;
     bool headless = false;
     bool windowAsked = false;
     eng::sdl::WindowOptions windowOpts;
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
         } else if (a == "--seed") {
             if (!ParseUInt(value("--seed"), n)) return std::fprintf(stderr, "tidemark: --seed needs a whole number\n"), 2;
             opts.seed = n;
+            seedGiven = true;
         } else if (a == "--data") {
             opts.dataDir = value("--data");
         } else if (a == "--log-level") {
@@ -111,6 +114,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A player's run is not a test: without --seed (and outside scripts) every start differs.
+    if (!seedGiven && script.empty()) opts.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
     if (opts.dataDir.empty()) opts.dataDir = eng::Application::DefaultPersistentDataPath();
     opts.assetsDir = eng::Application::FindDataPath(argv[0]);
     if (opts.assetsDir.empty()) {

@@ -1,16 +1,14 @@
 #include "shell/LoginSceneManager.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
+#include "shell/core/Grid.h"
+#include "shell/log/tLog.h"
 
 REGISTER_COMPONENT(LoginSceneManager);
 
-void LoginSceneManager::Register() {
-    eng::SceneManager::RegisterScene("Login", [](eng::Scene&) {
-        auto* go = eng::GameObject::Create("LoginSceneManager");
-        go->AddComponent<LoginSceneManager>();
-    });
-}
+void LoginSceneManager::Remember() { Grid::loginSceneManager = this; }
 
-void LoginSceneManager::Start() { eng::Log::Info("Login: not built yet"); }
+void LoginSceneManager::AndroidLoginSucess() {
+    static bool said = false;
+    if (!said) tLog::Log("LoginSceneManager::AndroidLoginSucess: not built yet", "", 1);
+    said = true;
+}

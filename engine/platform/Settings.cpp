@@ -14,7 +14,11 @@ json BuiltInDefaults() {
     return json{{"logLevel", "info"}, {"window", {{"width", 640}, {"height", 1136}}}};
 }
 
-json g_defaults = BuiltInDefaults();
+// Function-local: modules may add their defaults from static initialisers.
+json& Defaults() {
+    static json d = BuiltInDefaults();
+    return d;
+}
 json g_values = json::object();
 std::string g_path;
 
@@ -60,11 +64,11 @@ void Settings::AddDefaults(const nlohmann::json& obj) {
         Log::Warning("Settings: defaults must be a JSON object, ignored");
         return;
     }
-    Overlay(g_defaults, obj);
+    Overlay(Defaults(), obj);
 }
 
 bool Settings::Init(const std::string& dataDir) {
-    g_values = g_defaults;
+    g_values = Defaults();
     g_path.clear();
     std::string error;
     if (!Files::MakeDirs(dataDir, &error)) {
@@ -90,7 +94,7 @@ bool Settings::Init(const std::string& dataDir) {
     }
     if (problem.empty()) {
         g_values = std::move(loaded);
-        return MergeMissing(g_values, g_defaults) ? WriteValues() : true;
+        return MergeMissing(g_values, Defaults()) ? WriteValues() : true;
     }
 
     const std::string aside = g_path + ".bad";
@@ -164,7 +168,7 @@ bool Settings::GetBool(const std::string& key, bool fallback) {
 }
 
 void Settings::ResetForTest() {
-    g_defaults = BuiltInDefaults();
+    Defaults() = BuiltInDefaults();
     g_values = json::object();
     g_path.clear();
 }

@@ -11,26 +11,29 @@ struct Entry {
     int order;
     Renderer::Producer fn;
 };
-std::vector<Entry> g_producers;
+std::vector<Entry>& Producers() {
+    static std::vector<Entry> p;
+    return p;
+}
 int g_nextId = 0;
 DrawList g_list;
 }  // namespace
 
 int Renderer::AddProducer(int order, Producer p) {
     int id = ++g_nextId;
-    g_producers.push_back({id, order, std::move(p)});
-    std::stable_sort(g_producers.begin(), g_producers.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    Producers().push_back({id, order, std::move(p)});
+    std::stable_sort(Producers().begin(), Producers().end(), [](auto& a, auto& b) { return a.order < b.order; });
     return id;
 }
 
 void Renderer::RemoveProducer(int id) {
-    g_producers.erase(std::remove_if(g_producers.begin(), g_producers.end(), [id](auto& e) { return e.id == id; }),
-                      g_producers.end());
+    Producers().erase(std::remove_if(Producers().begin(), Producers().end(), [id](auto& e) { return e.id == id; }),
+                      Producers().end());
 }
 
 const DrawList& Renderer::BuildDrawList() {
     g_list.Clear();
-    auto copy = g_producers;
+    auto copy = Producers();
     for (auto& e : copy) e.fn(g_list);
     return g_list;
 }

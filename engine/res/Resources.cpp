@@ -383,6 +383,8 @@ GameObject* Prefab::Instantiate(Transform* parent) const {
         LifecycleBatch batch;
         Builder b{path, nullptr, true};
         made = b.Node(root, parent, "", 0);
+        // Like a copy of a live object: the made root is "<name>(Clone)", its children keep their names.
+        if (made) made->name += "(Clone)";
     }
     if (made) made->RunActivation();
     return made;

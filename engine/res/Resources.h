@@ -47,7 +47,8 @@ public:
 class Prefab : public Asset {
 public:
     nlohmann::json root;
-    // Builds the tree under `parent` (or as a root of the active scene). Errors of single nodes or
+    // Builds the tree under `parent` (or as a root of the active scene); the root is named
+    // "<name>(Clone)". Errors of single nodes or
     // components are logged and skipped; null only when the prefab has no usable root.
     GameObject* Instantiate(Transform* parent = nullptr) const;
 };

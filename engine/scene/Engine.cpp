@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routines.h"
@@ -18,9 +19,16 @@ struct SystemEntry {
     FramePhase phase;
     Engine::System fn;
 };
-std::vector<SystemEntry> g_systems;
+// Function-local statics: other files register from their own static initialisers.
+std::vector<SystemEntry>& Systems() {
+    static std::vector<SystemEntry> s;
+    return s;
+}
 int g_nextSystem = 0;
-std::vector<std::function<void()>> g_resetHooks;
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> h;
+    return h;
+}
 
 std::vector<Behaviour*> g_behaviours;  // creation order; null where one has gone
 size_t g_liveBehaviours = 0;
@@ -39,7 +47,7 @@ void RunSystems(FramePhase phase) {
     g_phase = phase;
     // Copy: a system may register another.
     std::vector<Engine::System> fns;
-    for (auto& s : g_systems)
+    for (auto& s : Systems())
         if (s.phase == phase) fns.push_back(s.fn);
     for (auto& f : fns) f();
 }
@@ -97,16 +105,16 @@ void DestroyGameObjectNow(GameObject* go) {
 
 int Engine::AddSystem(FramePhase phase, System fn) {
     int id = ++g_nextSystem;
-    g_systems.push_back({id, phase, std::move(fn)});
+    Systems().push_back({id, phase, std::move(fn)});
     return id;
 }
 
 void Engine::RemoveSystem(int id) {
-    g_systems.erase(std::remove_if(g_systems.begin(), g_systems.end(), [id](auto& s) { return s.id == id; }),
-                    g_systems.end());
+    Systems().erase(std::remove_if(Systems().begin(), Systems().end(), [id](auto& s) { return s.id == id; }),
+                    Systems().end());
 }
 
-void Engine::AddResetHook(std::function<void()> fn) { g_resetHooks.push_back(std::move(fn)); }
+void Engine::AddResetHook(std::function<void()> fn) { ResetHooks().push_back(std::move(fn)); }
 
 bool Engine::inFrame() { return g_inFrame; }
 FramePhase Engine::phase() { return g_phase; }
@@ -158,6 +166,9 @@ void Engine::ProcessDestroys() {
 void Engine::Step(float dt) {
     g_inFrame = true;
     Time::BeginFrame(dt);
+    // A scene asked for during the last frame is there before this one runs, so its behaviours
+    // start and update in this frame.
+    SceneManager::ProcessPending();
     Input::BeginFrame();
     RunSystems(FramePhase::Input);
     RunSystems(FramePhase::Events);
@@ -194,7 +205,6 @@ void Engine::Step(float dt) {
     detail::TickRoutines(true);
     RunSystems(FramePhase::EndOfFrame);
     ProcessDestroys();
-    SceneManager::ProcessPending();
     Compact();
 
     RunSystems(FramePhase::Render);
@@ -207,9 +217,10 @@ void Engine::Shutdown() {
     g_startQueue.clear();
     detail::ResetRoutinesAndInvokes();
     Compact();
-    for (auto& h : g_resetHooks) h();
+    for (auto& h : ResetHooks()) h();
     Input::Reset();
     Time::Reset();
+    RectTransform::SetRootSize({640, 1136});
 }
 
 void Object::Destroy(Object* obj, float delay) { Engine::QueueDestroy(obj, delay); }

@@ -1,12 +1,13 @@
 #pragma once
 // The frame loop. One frame, always in this order:
+//   Scene change             a load asked for in the previous frame (or an async one that is ready)
 //   Input, Events            (systems: pointer input, event system)
 //   Update                   Start for behaviours due, then Update in creation order
 //   Routines                 routines and invokes that are due
 //   Tweens, Animators        (systems)
 //   LateUpdate
 //   EndOfFrame               routines waiting for the end of the frame, then systems
-//   Destroy                  deferred destroys, then a pending scene change
+//   Destroy                  deferred destroys
 //   Render                   (systems: draw list, window)
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
-// Scenes are registered by name as builder functions. A load takes effect at the end of the frame:
+// Scenes are registered by name as builder functions. A load takes effect at the start of the next
+// frame, before its input and updates:
 //   old scene's objects get OnDisable/OnDestroy -> sceneUnloaded(old) -> builder of the new scene runs
 //   (Awake/OnEnable as objects appear) -> sceneLoaded(new) -> Start of the new behaviours next frame.
 // Objects kept with DontDestroyOnLoad live in the scene "DontDestroyOnLoad" and survive every load.
@@ -37,7 +38,7 @@ public:
     // Unknown names are an error line and no change.
     static void LoadScene(const std::string& name);
     // Progress moves over a few frames so a loading panel can show it; the change itself happens at
-    // the end of the frame in which it reaches 0.9 (and activation is allowed). Null for unknown names.
+    // the start of the frame after it reaches 0.9 (and activation is allowed). Null for unknown names.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
     static Scene* GetActiveScene();
@@ -53,7 +54,7 @@ public:
     static int asyncFrames;
 
     // --- internals ---
-    static void ProcessPending();  // end of frame
+    static void ProcessPending();  // start of a frame
     static void ResetAll();
 };
 

@@ -20,7 +20,7 @@
 namespace eng::testing {
 
 namespace {
-std::function<void()> g_registerGame;
+std::function<void(const BootOptions&)> g_registerGame;
 std::string g_firstScene;
 
 const std::string* TextOf(const GameObject* go) {
@@ -59,7 +59,7 @@ void Dump(const GameObject* go, int depth, std::ostringstream& s) {
 }
 }  // namespace
 
-void Harness::SetGame(std::function<void()> registerGame, std::string firstScene) {
+void Harness::SetGame(std::function<void(const BootOptions&)> registerGame, std::string firstScene) {
     g_registerGame = std::move(registerGame);
     g_firstScene = std::move(firstScene);
 }
@@ -96,7 +96,7 @@ Harness::Harness(BootOptions options) : options_(std::move(options)) {
     PlayerPrefs::Init(options_.dataDir);
     Random::InitState(options_.seed);
     if (options_.screen.x > 0 && options_.screen.y > 0) RectTransform::SetRootSize(options_.screen);
-    if (g_registerGame) g_registerGame();
+    if (g_registerGame) g_registerGame(options_);
     std::string start = options_.startScene.empty() ? g_firstScene : options_.startScene;
     if (!start.empty()) {
         SceneManager::LoadScene(start);

@@ -29,7 +29,7 @@ struct BootOptions {
 class Harness {
 public:
     // The game hands its registration (scenes, runner commands) and its first scene to the engine here.
-    static void SetGame(std::function<void()> registerGame, std::string firstScene);
+    static void SetGame(std::function<void(const BootOptions&)> registerGame, std::string firstScene);
 
     explicit Harness(BootOptions options = {});
     ~Harness();

@@ -1,4 +1,5 @@
 #include "shell/cache/JsonDataManager.h"
+#include "engine/scene/Engine.h"
 
 #include "engine/res/Resources.h"
 #include "shell/log/tLog.h"
@@ -70,3 +71,5 @@ void JsonDataManager::Clear() {
 }
 
 size_t JsonDataManager::cachedTableCount() { return JsonDataDictionary.size(); }
+
+static const bool kJsonDataManagerReset = (eng::Engine::AddResetHook([] { JsonDataManager::Clear(); }), true);

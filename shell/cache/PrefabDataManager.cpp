@@ -1,4 +1,5 @@
 #include "shell/cache/PrefabDataManager.h"
+#include "engine/scene/Engine.h"
 
 std::shared_ptr<eng::Prefab> PrefabDataManager::getPrefab(const std::string& filename) {
     if (auto it = objectDictionary.find(filename); it != objectDictionary.end()) return it->second;
@@ -14,4 +15,10 @@ void PrefabDataManager::PreloadPrefab(const std::string& filename) {
 
 bool PrefabDataManager::Has(const std::string& filename) { return objectDictionary.count(filename) > 0; }
 
+void PrefabDataManager::Put(const std::string& filename, std::shared_ptr<eng::Prefab> prefab) {
+    objectDictionary[filename] = std::move(prefab);
+}
+
 void PrefabDataManager::Clear() { objectDictionary.clear(); }
+
+static const bool kPrefabDataManagerReset = (eng::Engine::AddResetHook([] { PrefabDataManager::Clear(); }), true);

@@ -14,6 +14,8 @@ public:
     // Stores only what loads.
     static void PreloadPrefab(const std::string& filename);
     static bool Has(const std::string& filename);
+    // Enters a loaded template under `filename` (the preload of a scene uses it).
+    static void Put(const std::string& filename, std::shared_ptr<eng::Prefab> prefab);
     static void Clear();
 
 private:

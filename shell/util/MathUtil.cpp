@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "shell/util/UtilReport.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -16,11 +17,9 @@ int MathUtil::seedFixation = -1;
 
 namespace {
 
-// Kept in one place so these lines can move to the game log later.
-void ReportError(const std::string& line) { eng::Log::Error(line); }
-void ReportInfo(const std::string& line) { eng::Log::Info(line); }
-
-std::string Quoted(const std::string& text) { return "\"" + eng::Utf8::Truncate(text, 200) + "\""; }
+using util_report::Quoted;
+void ReportError(const std::string& line) { util_report::Error(line); }
+void ReportInfo(const std::string& line) { util_report::Info(line); }
 
 int64_t DefaultClockMs() { return static_cast<int64_t>(std::floor(eng::Time::unscaledTime() * 1000.0)); }
 

@@ -5,13 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "shell/util/UtilReport.h"
 
 namespace {
 
-// Kept in one place so these lines can move to the game log later.
-void ReportError(const std::string& line) { eng::Log::Error(line); }
-
-std::string Quoted(const std::string& text) { return "\"" + eng::Utf8::Truncate(text, 200) + "\""; }
+using util_report::Quoted;
+void ReportError(const std::string& line) { util_report::Error(line); }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> parts;

@@ -34,7 +34,7 @@ struct PointerProbe : Behaviour {
     }
 };
 
-void RegisterTestScene() {
+void RegisterTestScene(const BootOptions&) {
     SceneManager::RegisterScene("HarnessTest", [](Scene&) {
         GameObject* canvas = GameObject::CreateUI("Canvas");
         canvas->rectTransform()->anchorMin = {0, 0};

@@ -273,8 +273,8 @@ TEST_F(PhysicsTest, PrefabCollidersAndTheirBadValues) {
     auto* buoy = h->FindChild("Buoy")->GetComponent<CircleCollider2D>();
     buoy->SetRadius(-2);
     quay->SetSize({1, -1});
-    EXPECT_TRUE(log.Contains("CircleCollider2D on Harbour/Buoy: radius -2")) << log.text();
-    EXPECT_TRUE(log.Contains("BoxCollider2D on Harbour/Quay: size")) << log.text();
+    EXPECT_TRUE(log.Contains("CircleCollider2D on Harbour(Clone)/Buoy: radius -2")) << log.text();
+    EXPECT_TRUE(log.Contains("BoxCollider2D on Harbour(Clone)/Quay: size")) << log.text();
     EXPECT_EQ(buoy->radius(), 0.5f);
     EXPECT_EQ(quay->size(), (Vec2{4, 1}));
     // A negative query radius is reported and treated as a point.

@@ -280,7 +280,7 @@ TEST_F(RenderTest, PrefabRenderersReportBadValuesAndKeepSafeOnes) {
     EXPECT_EQ(banner->size(), (Vec2{0, 0}));
     EXPECT_EQ(fleet->FindChild("Wake")->GetComponent<LineRenderer>()->positions().size(), 2u);
     // The banner has no sprite and draws nothing; the flagship and the wake do.
-    EXPECT_EQ(WorldPaths(), (std::vector<std::string>{"Fleet/Wake", "Fleet/Flagship"}));
+    EXPECT_EQ(WorldPaths(), (std::vector<std::string>{"Fleet(Clone)/Wake", "Fleet(Clone)/Flagship"}));
 }
 
 TEST_F(RenderTest, BrokenSortingLayersAreReportedAndTheListStays) {

@@ -39,17 +39,16 @@ protected:
 };
 }  // namespace
 
-TEST_F(SceneTest, LoadTakesEffectAtFrameEndInAFixedOrder) {
+TEST_F(SceneTest, LoadTakesEffectAtTheStartOfTheNextFrameInAFixedOrder) {
     SceneManager::LoadScene("A");
-    EXPECT_TRUE(g_order.empty()) << "nothing happens before the end of the frame";
-    Frames(1);
+    EXPECT_TRUE(g_order.empty()) << "nothing happens before the next frame";
     Frames(1);
     g_order.clear();
     SceneManager::LoadScene("B");
+    EXPECT_TRUE(g_order.empty());
     Frames(1);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"A.OnDestroy", "unloaded A", "build B", "B.Awake", "loaded B"}));
-    Frames(1);
-    EXPECT_EQ(g_order.back(), "B.Start");
+    EXPECT_EQ(g_order,
+              (std::vector<std::string>{"A.OnDestroy", "unloaded A", "build B", "B.Awake", "loaded B", "B.Start"}));
     EXPECT_EQ(SceneManager::GetActiveScene()->name, "B");
     EXPECT_EQ(GameObject::Find("ARoot"), nullptr);
 }

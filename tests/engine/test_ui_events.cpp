@@ -141,11 +141,11 @@ protected:
 
 TEST_F(UITapTest, ACoveredButtonCannotBeTappedUntilTheCoverLetsGo) {
     std::string error;
-    EXPECT_TRUE(harness->Tap("UI/Back/Button", &error)) << error;
+    EXPECT_TRUE(harness->Tap("UI(Clone)/Back/Button", &error)) << error;
     EXPECT_EQ(clicks, 0) << "the overlay takes the tap";
 
     Get<CanvasGroup>(ui, "Back/Overlay")->blocksRaycasts = false;
-    EXPECT_TRUE(harness->Tap("UI/Back/Button", &error)) << error;
+    EXPECT_TRUE(harness->Tap("UI(Clone)/Back/Button", &error)) << error;
     EXPECT_EQ(clicks, 1);
 
     // The label takes the ray; the click goes up to the button.
@@ -153,14 +153,14 @@ TEST_F(UITapTest, ACoveredButtonCannotBeTappedUntilTheCoverLetsGo) {
     EXPECT_EQ(clicks, 2);
 
     Get<Button>(ui, "Back/Button")->interactable = false;
-    harness->Tap("UI/Back/Button");
+    harness->Tap("UI(Clone)/Back/Button");
     EXPECT_EQ(clicks, 2) << "a non-interactable button does not click";
 }
 
 TEST_F(UITapTest, ATapOnANonInteractableGroupDoesNotClick) {
     Get<CanvasGroup>(ui, "Back/Overlay")->blocksRaycasts = false;
     ui->FindChild("Back/Button")->AddComponent<CanvasGroup>()->interactable = false;
-    harness->Tap("UI/Back/Button");
+    harness->Tap("UI(Clone)/Back/Button");
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Get<Button>(ui, "Back/Button")->currentSelectionState(), Selectable::SelectionState::Disabled);
 }

@@ -68,7 +68,7 @@ TEST_F(UIWidgetTest, ToggleGroupKeepsExactlyOneOnUnlessSwitchingOffIsAllowed) {
         auto* group = Get<ToggleGroup>(ui, "Tabs");
         group->allowSwitchOff = c.allowSwitchOff;
         harness->Step(1);
-        for (auto& t : c.taps) ASSERT_TRUE(harness->Tap("TabsCanvas/Tabs/" + t));
+        for (auto& t : c.taps) ASSERT_TRUE(harness->Tap("TabsCanvas(Clone)/Tabs/" + t));
         std::string on;
         for (const char* n : {"A", "B", "C"})
             if (Get<Toggle>(ui, std::string("Tabs/") + n)->isOn()) on += n;
@@ -123,7 +123,7 @@ TEST_F(UIWidgetTest, InputFieldKeepsItsRulesInCodePoints) {
         field->contentType = c.type;
         field->characterLimit = c.limit;
         std::string error;
-        ASSERT_TRUE(harness->Type("FormCanvas/Name", c.typed, &error)) << error;
+        ASSERT_TRUE(harness->Type("FormCanvas(Clone)/Name", c.typed, &error)) << error;
         EXPECT_EQ(field->text(), c.text) << c.typed;
         EXPECT_EQ(*field->VisibleText(), c.shown) << c.typed;
         EXPECT_EQ(Get<Text>(ui, "Name/Text")->text(), c.shown) << c.typed;
@@ -144,22 +144,22 @@ TEST_F(UIWidgetTest, InputFieldEndsItsEditOnNewlineOrWhenSomethingElseIsPressed)
     field->onEndEdit.Add([&](const std::string& t) { ends.push_back(t); });
     EXPECT_TRUE(placeholder->enabled());
 
-    ASSERT_TRUE(harness->Type("FormCanvas/Name", "福船"));
+    ASSERT_TRUE(harness->Type("FormCanvas(Clone)/Name", "福船"));
     EXPECT_EQ(changes, (std::vector<std::string>{"福", "福船"}));
     EXPECT_TRUE(field->isFocused());
     EXPECT_FALSE(placeholder->enabled());
-    ASSERT_TRUE(harness->Type("FormCanvas/Name", "号\n"));
+    ASSERT_TRUE(harness->Type("FormCanvas(Clone)/Name", "号\n"));
     EXPECT_EQ(ends, std::vector<std::string>{"福船号"});
     EXPECT_FALSE(field->isFocused());
 
-    ASSERT_TRUE(harness->Tap("FormCanvas/Name"));
+    ASSERT_TRUE(harness->Tap("FormCanvas(Clone)/Name"));
     EXPECT_TRUE(field->isFocused()) << "a tap selects the field";
-    ASSERT_TRUE(harness->Tap("FormCanvas/Elsewhere"));
+    ASSERT_TRUE(harness->Tap("FormCanvas(Clone)/Elsewhere"));
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ends.size(), 2u);
 
     field->interactable = false;
-    EXPECT_FALSE(harness->Type("FormCanvas/Name", "x")) << "a locked field takes no typing";
+    EXPECT_FALSE(harness->Type("FormCanvas(Clone)/Name", "x")) << "a locked field takes no typing";
     EXPECT_EQ(field->text(), "福船号");
 }
 
@@ -378,9 +378,9 @@ TEST_F(UIWidgetTest, BadWidgetPropertiesAndLinksAreReportedWithTheirPrefabNode) 
     // Each widget keeps working without what it could not read.
     EXPECT_EQ(Get<Text>(ui, "Title")->text(), "标题");
     EXPECT_EQ(Get<Text>(ui, "Title")->fontSize, 14);
-    harness->Drag("BrokenCanvas/List", {0, 100});
+    harness->Drag("BrokenCanvas(Clone)/List", {0, 100});
     EXPECT_EQ(Get<ScrollRect>(ui, "List")->normalizedPosition(), Vec2(0, 0));
-    harness->Drag("BrokenCanvas/Volume", {50, 0});
+    harness->Drag("BrokenCanvas(Clone)/Volume", {50, 0});
     auto* slider = Get<Slider>(ui, "Volume");
     slider->SetValue(0.5f);
     EXPECT_FLOAT_EQ(slider->value(), 0.5f);

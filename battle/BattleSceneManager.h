@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/res/ComponentRegistry.h"
+#include "shell/scene/PlaceholderScene.h"
+
+PLACEHOLDER_SCENE_MANAGER(BattleSceneManager, "Battle")

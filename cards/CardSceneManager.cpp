@@ -1,0 +1,5 @@
+#include "cards/CardSceneManager.h"
+
+REGISTER_COMPONENT(CardSceneManager);
+
+void CardSceneManager::Remember() {}

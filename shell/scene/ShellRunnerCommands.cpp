@@ -1,0 +1,31 @@
+#include "shell/scene/ShellRunnerCommands.h"
+
+#include "engine/testing/Harness.h"
+#include "shell/scene/LoadingSceneManager.h"
+#include "shell/ui/UIManager.h"
+
+void RegisterShellRunnerCommands() {
+    using eng::testing::ScriptRunner;
+    eng::testing::Harness::sceneLoader() = [](const std::string& name) { LoadingSceneManager::LoadingScene(name); };
+    ScriptRunner::RegisterCommand("push-ui", "push-ui PATH", [](ScriptRunner::Context& c, std::string& e) {
+        if (c.args.size() != 1) return e = "needs the panel path below Prefabs/UI/", false;
+        if (!UIManager::PushUI(c.args[0])) return e = "no UI resource Prefabs/UI/" + c.args[0], false;
+        c.harness.Step(1);
+        return true;
+    });
+    ScriptRunner::RegisterCommand("pop-ui", "pop-ui", [](ScriptRunner::Context& c, std::string& e) {
+        if (UIManager::Count() == 0) return e = "the panel stack is empty", false;
+        if (eng::GameObject* g = UIManager::PopUI()) eng::Object::Destroy(g);
+        c.harness.Step(1);
+        return true;
+    });
+    ScriptRunner::RegisterCommand("expect-stack", "expect-stack [NAME ...]  (bottom first)",
+                                  [](ScriptRunner::Context& c, std::string& e) {
+                                      auto names = UIManager::StackNames();
+                                      if (names == c.args) return true;
+                                      e = "the stack is [";
+                                      for (size_t i = 0; i < names.size(); ++i) e += (i ? " " : "") + names[i];
+                                      e += "]";
+                                      return false;
+                                  });
+}

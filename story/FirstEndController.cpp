@@ -1,0 +1,5 @@
+#include "story/FirstEndController.h"
+
+REGISTER_COMPONENT(FirstEndController);
+
+void FirstEndController::Remember() {}

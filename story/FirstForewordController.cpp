@@ -1,0 +1,5 @@
+#include "story/FirstForewordController.h"
+
+REGISTER_COMPONENT(FirstForewordController);
+
+void FirstForewordController::Remember() {}

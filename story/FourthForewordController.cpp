@@ -1,0 +1,5 @@
+#include "story/FourthForewordController.h"
+
+REGISTER_COMPONENT(FourthForewordController);
+
+void FourthForewordController::Remember() {}

@@ -1,0 +1,5 @@
+#include "story/SecondEndController.h"
+
+REGISTER_COMPONENT(SecondEndController);
+
+void SecondEndController::Remember() {}

@@ -1,0 +1,5 @@
+#include "story/SecondForewordController.h"
+
+REGISTER_COMPONENT(SecondForewordController);
+
+void SecondForewordController::Remember() {}

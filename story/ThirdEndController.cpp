@@ -1,0 +1,5 @@
+#include "story/ThirdEndController.h"
+
+REGISTER_COMPONENT(ThirdEndController);
+
+void ThirdEndController::Remember() {}
