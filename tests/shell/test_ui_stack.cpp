@@ -29,17 +29,17 @@ TEST_F(UIStackTest, DrawingOrdersOfListedAndUnlistedPanels) {
     UIManager::Init();
     eng::GameObject* a = UIManager::PushUI("A");
     eng::GameObject* b = UIManager::PushUI("B");
-    eng::GameObject* judge = UIManager::PushUI("JudgeUI");
     eng::GameObject* c = UIManager::PushUI("C");
+    eng::GameObject* judge = UIManager::PushUI("JudgeUI");
     EXPECT_EQ(OrderOf(a), 1);
     EXPECT_EQ(OrderOf(b), 2);
-    EXPECT_EQ(OrderOf(judge), 10045);
-    EXPECT_EQ(OrderOf(c), 4);
+    EXPECT_EQ(OrderOf(c), 3) << "the third unlisted panel draws at the stack depth";
+    EXPECT_EQ(OrderOf(judge), 10045) << "over unlisted panels, by its place in the list";
     EXPECT_EQ(judge->name, "JudgeUI(Clone)");
     // The market remark box is listed only at sea.
     eng::GameObject* market = UIManager::PushUI("marketNPC3");
     EXPECT_EQ(OrderOf(market), 5) << "in \"Port\" it counts as unlisted";
-    EXPECT_EQ(UIManager::StackNames(), (std::vector<std::string>{"A", "B", "JudgeUI", "C", "marketNPC3"}));
+    EXPECT_EQ(UIManager::StackNames(), (std::vector<std::string>{"A", "B", "C", "JudgeUI", "marketNPC3"}));
 }
 
 TEST_F(UIStackTest, MarketRemarkBoxIsListedAtSea) {
