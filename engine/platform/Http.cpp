@@ -311,9 +311,17 @@ void Hook() {
     });
 }
 
+std::vector<std::string>& ExtraHosts() {
+    static std::vector<std::string> hosts;
+    return hosts;
+}
+
 // Defaults go in before each Settings::Init, which the harness runs right after Engine::Shutdown.
 const bool kDefaultsHooked = [] {
-    Engine::AddResetHook([] { Settings::AddDefaults(Defaults()); });
+    Engine::AddResetHook([] {
+        Settings::AddDefaults(Defaults());
+        ExtraHosts().clear();
+    });
     return true;
 }();
 
@@ -380,7 +388,7 @@ bool HostAllowed(const std::string& host) {
         std::transform(allowed.begin(), allowed.end(), allowed.begin(), [](char c) { return std::tolower(c); });
         if (allowed == host) return true;
     }
-    return false;
+    return std::find(ExtraHosts().begin(), ExtraHosts().end(), host) != ExtraHosts().end();
 }
 
 bool HeaderOk(const std::pair<std::string, std::string>& h, std::string& why) {
@@ -453,7 +461,7 @@ std::string Http::FormEncode(const HttpFields& fields) {
 }
 
 Future<HttpResult> Http::PostForm(const std::string& url, const HttpFields& fields, const HttpFields& headers,
-                                  float timeoutSeconds, Callback callback) {
+                                  float timeoutSeconds, Callback callback, size_t maxReplyBytes) {
     Hook();
     State& st = S();
     Pending p;
@@ -488,7 +496,7 @@ Future<HttpResult> Http::PostForm(const std::string& url, const HttpFields& fiel
     job.body = FormEncode(fields);
     for (const auto& [k, v] : headers) job.headers.emplace(k, v);
     job.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
-    job.maxBytes = MaxReplyBytes();
+    job.maxBytes = maxReplyBytes > 0 ? maxReplyBytes : MaxReplyBytes();
     p.deadline = job.deadline;
     p.sent = true;
 
@@ -504,6 +512,12 @@ Future<HttpResult> Http::PostForm(const std::string& url, const HttpFields& fiel
     Log::Debug("Http: POST ", p.url, " sent");
     st.pending.push_back(std::move(p));
     return future;
+}
+
+void Http::AllowHost(const std::string& host) {
+    std::string lower = host;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return std::tolower(c); });
+    if (std::find(ExtraHosts().begin(), ExtraHosts().end(), lower) == ExtraHosts().end()) ExtraHosts().push_back(lower);
 }
 
 size_t Http::pendingCount() { return S().pending.size(); }

@@ -47,12 +47,19 @@ public:
     // Main thread only. `fields` become the form body in their order; `headers` are sent as given
     // (Content-Type, Content-Length and Host are Http's own and refused). The reply may come after
     // the caller is gone: a callback that touches a component holds a Ref to it and checks it.
+    // `maxReplyBytes` 0 takes the setting http.maxReplyBytes; a caller that expects bigger replies
+    // (a save download) says so.
     static Future<HttpResult> PostForm(const std::string& url, const HttpFields& fields, const HttpFields& headers = {},
-                                       float timeoutSeconds = kDefaultTimeoutSeconds, Callback callback = {});
+                                       float timeoutSeconds = kDefaultTimeoutSeconds, Callback callback = {},
+                                       size_t maxReplyBytes = 0);
 
     // application/x-www-form-urlencoded: "a=1&b=x+y%2B"; letters, digits and *-._ stay as they are.
     static std::string FormEncode(const HttpFields& fields);
     static std::string FormEscape(const std::string& text);
+
+    // Allows `host` for the rest of this run besides http.allowedHosts (the game server the
+    // entrance named); forgotten at Engine::Shutdown.
+    static void AllowHost(const std::string& host);
 
     // Requests not yet delivered to their caller.
     static size_t pendingCount();
