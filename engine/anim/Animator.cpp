@@ -42,14 +42,8 @@ void EnsureSystem() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Engine::AddSystem(FramePhase::Animators, [] {
-        float dt = Time::deltaTime();
-        size_t n = g_animators.size();  // animators made by event handlers start next frame
-        for (size_t i = 0; i < n; ++i)
-            if (Animator* a = g_animators[i].get(); a && a->isActiveAndEnabled()) a->Advance(dt);
-        g_animators.erase(std::remove_if(g_animators.begin(), g_animators.end(), [](const Ref<Animator>& r) { return !r; }),
-                          g_animators.end());
-    });
+    // Animators made by event handlers start next frame.
+    Engine::AddSystem(FramePhase::Animators, [] { anim_json::AdvanceAll(g_animators, Time::deltaTime()); });
     Engine::AddResetHook([] { g_controllers.clear(); });
 }
 
@@ -369,15 +363,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
     EnsureSystem();
-    if (auto it = g_controllers.find(path); it != g_controllers.end()) return it->second;
-    auto text = Resources::LoadText(path);
-    if (!text) {
-        Log::Error("Animator: controller \"", path, "\" not found");
-        return nullptr;
-    }
-    auto c = Parse(text->text, path);
-    if (c) g_controllers[path] = c;
-    return c;
+    return anim_json::LoadCached(g_controllers, path, "Animator: controller", &AnimatorController::Parse);
 }
 
 int AnimatorController::FindState(std::string_view name) const {

@@ -28,15 +28,7 @@ void EnsureSystem() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Engine::AddSystem(FramePhase::Animators, [] {
-        float dt = Time::deltaTime();
-        size_t n = g_skeletons.size();
-        for (size_t i = 0; i < n; ++i)
-            if (SkeletonAnimation* s = g_skeletons[i].get(); s && s->isActiveAndEnabled()) s->Advance(dt);
-        g_skeletons.erase(std::remove_if(g_skeletons.begin(), g_skeletons.end(),
-                                         [](const Ref<SkeletonAnimation>& r) { return !r; }),
-                          g_skeletons.end());
-    });
+    Engine::AddSystem(FramePhase::Animators, [] { AdvanceAll(g_skeletons, Time::deltaTime()); });
     Engine::AddResetHook([] { g_data.clear(); });
 }
 }  // namespace
@@ -108,15 +100,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
     EnsureSystem();
-    if (auto it = g_data.find(path); it != g_data.end()) return it->second;
-    auto text = Resources::LoadText(path);
-    if (!text) {
-        Log::Error("Skeleton: data \"", path, "\" not found");
-        return nullptr;
-    }
-    auto d = Parse(text->text, path);
-    if (d) g_data[path] = d;
-    return d;
+    return LoadCached(g_data, path, "Skeleton: data", &SkeletonData::Parse);
 }
 
 // ---- entries and tracks ---------------------------------------------------

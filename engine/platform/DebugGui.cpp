@@ -32,7 +32,6 @@ struct State {
     bool inWindow = false;
     bool warnedOutside = false;
     int nextId = 0;
-    bool hooked = false;
 };
 
 State& S() {
@@ -94,14 +93,8 @@ void Pass() {
 }
 
 void Hook() {
-    State& st = S();
-    if (st.hooked) return;
-    st.hooked = true;
-    Engine::AddSystem(FramePhase::EndOfFrame, Pass);
-    Engine::AddResetHook([] {
-        S() = State{};
-        S().hooked = true;
-    });
+    static const bool once = (Engine::AddModule(FramePhase::EndOfFrame, Pass, [] { S() = State{}; }), true);
+    (void)once;
 }
 
 std::string ListOf(const std::vector<DebugGui::Widget>& widgets) {

@@ -24,7 +24,6 @@ struct State {
     std::map<std::string, std::string> answers;
     std::vector<HostApp::CallRecord> calls;
     std::deque<Callback> callbacks;
-    bool hooked = false;
 };
 
 State& S() {
@@ -53,14 +52,8 @@ void Deliver() {
 }
 
 void Hook() {
-    State& st = S();
-    if (st.hooked) return;
-    st.hooked = true;
-    Engine::AddSystem(FramePhase::Update, Deliver);
-    Engine::AddResetHook([] {
-        S() = State{};
-        S().hooked = true;
-    });
+    static const bool once = (Engine::AddModule(FramePhase::Update, Deliver, [] { S() = State{}; }), true);
+    (void)once;
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ struct State {
     std::vector<PendingLogin> pending;
     int logins = 0;
     int issued = 0;
-    bool hooked = false;
 };
 
 State& S() {
@@ -73,14 +72,8 @@ void Deliver() {
 }
 
 void Hook() {
-    State& st = S();
-    if (st.hooked) return;
-    st.hooked = true;
-    Engine::AddSystem(FramePhase::Update, Deliver);
-    Engine::AddResetHook([] {
-        S() = State{};
-        S().hooked = true;
-    });
+    static const bool once = (Engine::AddModule(FramePhase::Update, Deliver, [] { S() = State{}; }), true);
+    (void)once;
 }
 
 // Defaults go in before each Settings::Init, which the harness runs right after Engine::Shutdown.

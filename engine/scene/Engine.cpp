@@ -116,6 +116,11 @@ void Engine::RemoveSystem(int id) {
 
 void Engine::AddResetHook(std::function<void()> fn) { ResetHooks().push_back(std::move(fn)); }
 
+void Engine::AddModule(FramePhase phase, System step, std::function<void()> reset) {
+    AddSystem(phase, std::move(step));
+    AddResetHook(std::move(reset));
+}
+
 bool Engine::inFrame() { return g_inFrame; }
 FramePhase Engine::phase() { return g_phase; }
 size_t Engine::behaviourCount() { return g_liveBehaviours; }

@@ -29,6 +29,9 @@ public:
     static void RemoveSystem(int id);
     // Called by Shutdown so that modules forget their state between test cases and runs.
     static void AddResetHook(std::function<void()> fn);
+    // A module's per-frame step and its reset, registered together; call it from the module's first use
+    // behind a function-local static so it happens once per process.
+    static void AddModule(FramePhase phase, System step, std::function<void()> reset);
 
     static void Step(float dt);
     static void StepFrames(int frames, float dt = 1.0f / 60.0f) {
