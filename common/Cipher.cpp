@@ -4,6 +4,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <array>
 #include <climits>
 #include <memory>
 
@@ -18,14 +19,16 @@ using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 // EVP counts in int; keep well clear of its limit.
 constexpr size_t kMaxBytes = static_cast<size_t>(INT_MAX) - 64;
 
-int Base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+// -1 for every byte outside the standard alphabet; a table, since replies are checked byte by byte.
+const std::array<signed char, 256> kBase64Values = [] {
+    std::array<signed char, 256> t{};
+    t.fill(-1);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+    return t;
+}();
+
+int Base64Value(unsigned char c) { return kBase64Values[c]; }
 
 }  // namespace
 
@@ -100,8 +103,9 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     if (text.size() % 4 != 0 || text.size() > kMaxBytes) return std::nullopt;
     size_t pads = 0;
     if (text.back() == '=') pads = text[text.size() - 2] == '=' ? 2 : 1;
-    for (size_t i = 0; i < text.size() - pads; ++i)
-        if (Base64Value(static_cast<unsigned char>(text[i])) < 0) return std::nullopt;
+    signed char bad = 0;
+    for (size_t i = 0; i < text.size() - pads; ++i) bad |= kBase64Values[static_cast<unsigned char>(text[i])];
+    if (bad < 0) return std::nullopt;
     // Bits under the padding must be zero, or two different texts would decode alike.
     if (pads > 0) {
         int last = Base64Value(static_cast<unsigned char>(text[text.size() - pads - 1]));

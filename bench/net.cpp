@@ -1,0 +1,164 @@
+// The save cipher beside a bare OpenSSL loop, and whole round trips against a running
+// tidemark-server: a sign-in, and a 100 KB save up and down. Round trips report p50 and p99 and
+// their share of the 16.7 ms frame (they run off the frame on the HTTP worker; the share says how
+// many frames a player waits).
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+
+#include "bench/BenchCommon.h"
+#include "common/Cipher.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Http.h"
+#include "shell/net/NetProtocol.h"
+#include "tests/server/ServerProcess.h"
+
+namespace {
+
+constexpr const char* kKey = "BenchNetKey_0001";
+
+std::string Text(size_t n) {
+    std::string s;
+    s.reserve(n);
+    while (s.size() < n) s += "{\"ship\":\"帆船\",\"hp\":1200,\"crew\":[1,2,3]},";
+    s.resize(n);
+    return s;
+}
+
+void CipherEncrypt(benchmark::State& state) {
+    auto key = *tidemark::AesEcb::FromKey(kKey);
+    const std::string text = Text(static_cast<size_t>(state.range(0)));
+    {
+        FrameShare share(state);
+        for (auto _ : state) benchmark::DoNotOptimize(key.Encrypt(text));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(CipherEncrypt)->Arg(100 * 1000)->Arg(1000 * 1000)->Unit(benchmark::kMicrosecond);
+
+void CipherDecrypt(benchmark::State& state) {
+    auto key = *tidemark::AesEcb::FromKey(kKey);
+    const std::string b64 = *key.Encrypt(Text(static_cast<size_t>(state.range(0))));
+    {
+        FrameShare share(state);
+        for (auto _ : state) benchmark::DoNotOptimize(key.Decrypt(b64));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(CipherDecrypt)->Arg(100 * 1000)->Arg(1000 * 1000)->Unit(benchmark::kMicrosecond);
+
+// What OpenSSL alone does: one context, no Base64, no allocation per call.
+void RawEvpEncrypt(benchmark::State& state) {
+    const std::string text = Text(static_cast<size_t>(state.range(0)));
+    std::string out(text.size() + 16, '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    for (auto _ : state) {
+        int n = 0, tail = 0;
+        EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(kKey), nullptr);
+        EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+        EVP_EncryptFinal_ex(ctx, o + n, &tail);
+        benchmark::DoNotOptimize(out.data());
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(RawEvpEncrypt)->Arg(100 * 1000)->Arg(1000 * 1000)->Unit(benchmark::kMicrosecond);
+
+// One server for all round-trip benchmarks.
+class Stand {
+public:
+    static Stand& Get() {
+        static Stand s;
+        return s;
+    }
+    bool ok() const { return ok_; }
+    // One exchange the way the game makes it: a new connection, the form, the reader.
+    NetProtocol::Reply Send(const std::string& message, const nlohmann::ordered_json& req) {
+        httplib::Client cli(server_->host(), server_->port());
+        cli.set_keep_alive(false);
+        auto res = cli.Post(("/" + message).c_str(), {{"Accept", "application/json"}},
+                            eng::Http::FormEncode({{"data", *NetProtocol::WriteRequest(req, key_)}}),
+                            "application/x-www-form-urlencoded");
+        if (!res) return {};
+        return NetProtocol::ReadReply(res->status, res->body, key_);
+    }
+    std::string uid;
+
+private:
+    Stand() : dir_(eng::Files::MakeTempDir("tidemark-bench-")) {
+        server_ = std::make_unique<ServerProcess>(dir_, ServerProcess::Config(kKey, {{"maxSaveBytes", 8 * 1024 * 1024}}));
+        ok_ = server_->Start();
+        if (ok_) {
+            auto r = Send("Login", {{"uid", "A_bench"}, {"uch", 2}, {"gcid", "g"}, {"name", "n"}, {"ver", "0.1.0"}});
+            ok_ = r.success;
+            if (ok_) uid = r.reply["data"]["uid"];
+        }
+    }
+    ~Stand() {
+        server_.reset();
+        eng::Files::RemoveTree(dir_);
+    }
+    std::string dir_;
+    std::unique_ptr<ServerProcess> server_;
+    tidemark::AesEcb key_ = *tidemark::AesEcb::FromKey(kKey);
+    bool ok_ = false;
+};
+
+void Percentiles(benchmark::State& state, std::vector<double>& ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]; };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["p50_frames"] = at(0.50) / kFrameBudgetMs;
+    state.counters["p99_frames"] = at(0.99) / kFrameBudgetMs;
+    state.counters["trips/s"] = benchmark::Counter(static_cast<double>(ms.size()), benchmark::Counter::kIsRate);
+}
+
+void RoundTripLogin(benchmark::State& state) {
+    Stand& s = Stand::Get();
+    if (!s.ok()) return state.SkipWithError("tidemark-server did not start");
+    const nlohmann::ordered_json req = {{"uid", "A_bench"}, {"uch", 2}, {"gcid", "g"}, {"name", "船长"}, {"ver", "0.1.0"}};
+    std::vector<double> ms;
+    {
+        FrameShare share(state);
+        for (auto _ : state) {
+            auto t0 = std::chrono::steady_clock::now();
+            if (!s.Send("Login", req).success) return state.SkipWithError("Login failed");
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    Percentiles(state, ms);
+}
+BENCHMARK(RoundTripLogin)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RoundTripSave100KB(benchmark::State& state) {
+    Stand& s = Stand::Get();
+    if (!s.ok()) return state.SkipWithError("tidemark-server did not start");
+    const std::string save = nlohmann::json{{"pad", Text(100 * 1000)}}.dump();
+    const nlohmann::ordered_json up = {{"uid", s.uid}, {"uch", 2}, {"slot", "1"}, {"minidata", "{}"}, {"savedata", save}};
+    const nlohmann::ordered_json down = {{"uid", s.uid}, {"uch", 2}, {"slot", "1"}};
+    std::vector<double> ms;
+    {
+        FrameShare share(state);
+        for (auto _ : state) {
+            auto t0 = std::chrono::steady_clock::now();
+            if (!s.Send("UploadSaves", up).success) return state.SkipWithError("upload failed");
+            if (!s.Send("DownloadSaves", down).success) return state.SkipWithError("download failed");
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    Percentiles(state, ms);
+}
+BENCHMARK(RoundTripSave100KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
