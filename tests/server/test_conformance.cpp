@@ -481,7 +481,11 @@ TEST_F(Conformance, KilledMidUploadEverySlotHoldsAWholeSave) {
             ++done;
         }
     });
-    while (done < 12 || !halfStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((done < 12 || !halfStarted) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(halfStarted);
+    EXPECT_GE(done, 12);
     EXPECT_EQ(server->Signal(SIGKILL), 128 + SIGKILL);
     stop = true;
     stream.join();
