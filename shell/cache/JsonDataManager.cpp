@@ -13,16 +13,23 @@ std::optional<std::string> JsonDataManager::LoadJsonFromFile(const std::string& 
     return text->text;
 }
 
+std::string JsonDataManager::FileNameOf(const std::string& filename) {
+    return filename == "RogueLikeCardConf" ? std::string("roguelikecardconf") : filename;
+}
+
 JsonDataManager::Table JsonDataManager::Parse(const std::string& filename) {
-    auto text = LoadJsonFromFile(JsonDataPath + filename);
+    const std::string path = JsonDataPath + FileNameOf(filename);
+    auto text = LoadJsonFromFile(path);
     if (!text) return nullptr;
-    nlohmann::json value;
-    std::string error;
-    if (!eng::ParseJson(*text, value, &error)) {
-        tLog::LogError("检查配置文件:" + JsonDataPath + filename + " " + error, "");
+    Json value;
+    try {
+        value = Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        // The library's message carries the byte position of the fault.
+        tLog::LogError("检查配置文件:" + path + " " + e.what(), "");
         return nullptr;
     }
-    return std::make_shared<const nlohmann::json>(std::move(value));
+    return std::make_shared<const Json>(std::move(value));
 }
 
 JsonDataManager::Table JsonDataManager::getData(const std::string& filename, bool dontcache) {

@@ -1,6 +1,8 @@
 #pragma once
 // The configuration tables, parsed once per scene and kept by name until the scene changes.
 // Tables are handed out as shared handles, so one held across a scene change stays valid.
+// Objects keep the member order of the file: "the first row in table order" and seeded walks over
+// a table's keys depend on it, so a table is never re-sorted by key.
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,7 +13,8 @@
 
 class JsonDataManager {
 public:
-    using Table = std::shared_ptr<const nlohmann::json>;
+    using Json = nlohmann::ordered_json;
+    using Table = std::shared_ptr<const Json>;
     inline static const std::string JsonDataPath = "JsonData/";
 
     // The parsed table, cached unless `dontcache` (a cached table is returned either way).
@@ -23,13 +26,16 @@ public:
     // The text of a text resource (a full resource path); none with "检查配置文件:" + path when missing.
     static std::optional<std::string> LoadJsonFromFile(const std::string& jsonName);
     static void Clear();
+    // The file a table name is read from: the name itself, except "RogueLikeCardConf", which is the
+    // same card table as "roguelikecardconf" (one file, so checkouts on case-blind disks agree).
+    static std::string FileNameOf(const std::string& filename);
 
     static size_t cachedTableCount();
 
 private:
     struct ById {
         Table table;  // none: the table could not be read as an object
-        std::unordered_map<std::string, const nlohmann::json*> rows;
+        std::unordered_map<std::string, const Json*> rows;
         bool indexed = false;
     };
     inline static std::map<std::string, Table> JsonDataDictionary;

@@ -49,7 +49,7 @@ std::string LanguageUtil::get(const std::string& key) {
     return text;
 }
 
-std::string LanguageUtil::getRandomMessage(const nlohmann::json& jd) {
+std::string LanguageUtil::getRandomMessage(const nlohmann::ordered_json& jd) {
     std::vector<std::string> ids;
     if (jd.is_array())
         for (auto& e : jd) {

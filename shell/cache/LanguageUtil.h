@@ -11,7 +11,7 @@ class LanguageUtil {
 public:
     static std::string get(const std::string& key);
     // A random id of the array (elements "null" left out), as text; "" when none remain.
-    static std::string getRandomMessage(const nlohmann::json& jd);
+    static std::string getRandomMessage(const nlohmann::ordered_json& jd);
     static std::string getRandomMessage(const std::vector<std::string>& strs);
     static void SetLanguageDictionary(const std::string& lang);
     static void AddFileToLanguageDictionary(const std::string& path);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
@@ -47,8 +48,8 @@ TEST_F(CacheTest, TextsByIdWithLaterFilesWinningAndUnknownIdsComingBack) {
 }
 
 TEST_F(CacheTest, RandomMessageSkipsNullsAndEmptyGivesEmpty) {
-    EXPECT_EQ(LanguageUtil::getRandomMessage(nlohmann::json::array({"null", "null"})), "");
-    EXPECT_EQ(LanguageUtil::getRandomMessage(nlohmann::json::array({"null", "Tid_1"})), "潮汐");
+    EXPECT_EQ(LanguageUtil::getRandomMessage(nlohmann::ordered_json::array({"null", "null"})), "");
+    EXPECT_EQ(LanguageUtil::getRandomMessage(nlohmann::ordered_json::array({"null", "Tid_1"})), "潮汐");
     EXPECT_EQ(LanguageUtil::getRandomMessage(std::vector<std::string>{}), "");
     EXPECT_EQ(LanguageUtil::getRandomMessage(std::vector<std::string>{"Tid_1"}), "潮汐");
 }
@@ -93,6 +94,20 @@ TEST_F(CacheTest, GetDataByIdRowsWholeTableAndErrors) {
     cap.Clear();
     EXPECT_FALSE(JsonDataManager::getData("broken"));
     EXPECT_TRUE(cap.Contains("检查配置文件:JsonData/broken"));
+}
+
+TEST_F(CacheTest, TablesKeepFileOrderAndTheCardTableHasOneFile) {
+    // Walks "in table order" and seeded key picks depend on the file's order, never a sorted one.
+    auto t = JsonDataManager::getData("order");
+    ASSERT_TRUE(t);
+    std::vector<std::string> keys;
+    for (auto& [key, row] : t->items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"9", "1", "5", "10"}));
+    // Both spellings of the card table read roguelikecardconf.json.
+    auto upper = JsonDataManager::getData("RogueLikeCardConf");
+    ASSERT_TRUE(upper);
+    EXPECT_TRUE(upper->contains("card_1"));
+    EXPECT_EQ(JsonDataManager::FileNameOf("roguelikecardconf"), "roguelikecardconf");
 }
 
 TEST_F(CacheTest, PrefabCacheRemembersMissesAndPreloadStoresOnlyHits) {
