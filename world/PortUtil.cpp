@@ -1,5 +1,6 @@
 #include "world/PortUtil.h"
 
+#include "data/rows/Cells.h"
 #include "shell/log/tLog.h"
 #include "shell/util/MathUtil.h"
 
@@ -13,4 +14,8 @@ int PortUtil::GetRandIndex(int range) {
     if (index >= range) index = range - 1;
     if (index < 0) index = 0;
     return index;
+}
+
+std::optional<std::string> PortUtil::GetAreaNameByAreaId(const std::string& areaid) {
+    return rows::LookUpShownName("areaconfig", areaid, "name");
 }
