@@ -1,0 +1,56 @@
+#pragma once
+// Rows that code names by id. check-data fails when one is missing, so a table edit cannot break
+// a literal in the code unseen. Each feature adds the ids it writes out.
+#include <vector>
+
+#include "data/rows/check/DataCheck.h"
+
+inline std::vector<rows::NamedId> NamedIds() {
+    std::vector<rows::NamedId> ids{
+        {"port", "32221"},  // the start port
+        {"port", "32229"},  // the card-run port
+        {"world", "1"},
+        {"world", "2"},
+        {"ship", "2104"},
+        {"ship", "2106"},
+        {"ship", "2107"},
+        {"ship", "2108"},
+        {"ship", "2109"},
+        {"ship", "2111"},
+        {"ship", "2120"},
+        {"ship", "2121"},
+        {"ship", "2122"},
+        {"equip", "1615"},
+        {"equip", "1009"},
+        {"equip", "1012"},
+        {"equip", "1013"},
+        {"equip", "1017"},
+        {"equip", "1020"},
+        {"equip", "equip_1005"},
+        {"skill", "3802"},
+        {"skill", "3804"},
+        {"skill", "3807"},
+        {"skill", "3809"},
+        {"skill", "3815"},
+        {"skill", "3821"},
+        {"sailor", "6001"},
+        {"sailor", "1170"},
+        {"sailor", "6037"},
+        {"sailor", "6038"},
+        {"sailor", "6039"},
+        {"material", "6803"},
+        {"material", "6804"},
+        {"drop", "find_port"},
+        {"drop", "find_supply"},
+        {"drop", "find_captal"},
+    };
+    for (const char* c : {"31001", "31002", "31003", "31004", "31005", "31011"}) ids.push_back({"country", c});
+    for (int i = 1001; i <= 1031; ++i) ids.push_back({"QuarterlyEffect", std::to_string(i)});
+    for (int i = 6901; i <= 6907; ++i) ids.push_back({"material", std::to_string(i)});
+    for (int i = 1; i <= 10; ++i) ids.push_back({"treasure", "treasure_" + std::to_string(i)});
+    for (const char* r : {"C", "B", "A", "S", "SS"}) {
+        ids.push_back({"drop", std::string("r_discovery_") + r});
+        ids.push_back({"drop", std::string("r_ndiscovery_") + r});
+    }
+    return ids;
+}
