@@ -57,4 +57,6 @@ public:
     // section, which are not built yet.
     static void GameStartInit();
     static void GameLoadInit();
+    // Music and sounds off, or back on (the music resumes, or starts when it was not playing).
+    static void SwitchMusic();
 };

@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "shell/audio/AudioUtil.h"
 
 REGISTER_COMPONENT(ButtonScale);
 
@@ -31,7 +32,7 @@ void ButtonScale::OnPointerDown(eng::PointerEventData&) {
     _isPressed = true;
     if (!enabled() || !showPressed) return;
     Capture();
-    // The "button" click sound comes with the sound service.
+    AudioUtil::PlaySound("button");
     if (TargetInteractable()) TweenTo(Mul(_mScale, pressed), pressedDuration);
 }
 
