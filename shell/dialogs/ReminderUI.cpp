@@ -1,10 +1,36 @@
 #include "shell/dialogs/ReminderUI.h"
 
-#include "engine/core/Log.h"
+#include "shell/cache/LanguageUtil.h"
+#include "shell/dialogs/DialogParts.h"
+#include "shell/log/tLog.h"
+#include "shell/ui/UIManager.h"
 
-bool ReminderUI::InitReminderUI(const std::string&, const std::string&, Global::CallBack) {
-    static bool said = false;
-    if (!said) eng::Log::Info("ReminderUI: not built yet");
-    said = true;
-    return false;
+bool ReminderUI::InitReminderUI(const std::string& str, const std::string& strBtn, Global::CallBack callback) {
+    if (reminderUI) {
+        tLog::Log("同时创建了两个ReminderUI! " + str, "", 1);
+        return false;
+    }
+    eng::GameObject* panel = UIManager::PushUI(PanelPath, &SingletonBase<ReminderUI>::DestroyInstance);
+    if (!panel) return false;
+    reminderUI = panel;
+    ReminderUIDecendantsBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, true);
+    InitData(str, strBtn, std::move(callback));
+    return true;
+}
+
+void ReminderUI::InitData(const std::string& str, const std::string& strBtn, Global::CallBack callback) {
+    const DecendantsBag& bag = ReminderUIDecendantsBag;
+    eng::Ref<eng::GameObject> self = reminderUI;
+    DialogParts::OnClick(bag, PanelPath, "reminder_button_yes", [self, callback] {
+        // Off the stack first (which resets this singleton), so the callback may open a new box.
+        Global::CallBack then = callback;
+        UIManager::PopSpecifiedUI(self.get());
+        if (then) then();
+    });
+    DialogParts::SetText(bag, PanelPath, "reminder_box_text", LanguageUtil::get(str));
+    if (!strBtn.empty()) DialogParts::SetText(bag, PanelPath, "Text", LanguageUtil::get(strBtn));
+}
+
+void ReminderUI::DestroyReminderUI() {
+    if (eng::GameObject* panel = reminderUI.get()) UIManager::PopSpecifiedUI(panel);
 }

@@ -6,6 +6,7 @@
 #include "shell/cache/PrefabDataManager.h"
 #include "shell/cache/SpritesDataManager.h"
 #include "shell/core/Grid.h"
+#include "shell/dialogs/PopBox.h"
 #include "shell/dialogue/Role.h"
 #include "shell/log/tLog.h"
 #include "shell/scene/BattleSceneInitData.h"
@@ -55,7 +56,8 @@ void LoadingSceneManager::OnSceneUnloaded(eng::Scene&) {
 }
 
 void LoadingSceneManager::OnSceneLoaded(eng::Scene&) {
-    // The toast counter is reset here once toasts exist.
+    // Toasts of the old scene died with it; the next one is first in line again.
+    PopBox::GetInstance()->count = 0;
     Unsubscribe();
 }
 
