@@ -352,11 +352,11 @@ private:
                 Err(ErrorLine("PortBuild", key, "next_tid", "\"" + CutCell(*next) + "\" is not the next level of the same kind"));
         });
         // Skills learned first: "pre_id" is "0" or another row, and following it ends.
-        for (auto [table, none] : {std::pair<const char*, const char*>{"CharacterSkill", "0"}, {"ancestorscience", "0"}}) {
+        for (const std::string table : {"CharacterSkill", "ancestorscience"}) {
             Each(table, [&](const std::string& key, const Json& row) {
                 std::set<std::string> seen{key};
                 auto pre = Cell(row, "pre_id");
-                while (pre && *pre != none) {
+                while (pre && *pre != "0") {
                     if (!Has(table, *pre)) {
                         Ref(table, key, "pre_id", *pre, table);
                         return;
