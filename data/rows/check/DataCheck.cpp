@@ -36,7 +36,12 @@ bool IsSpecialItem(const std::string& id) {
     return kSpecial.count(id) > 0;
 }
 
-class Checker {
+std::vector<ReferenceCheck>& ReferenceChecks() {
+    static std::vector<ReferenceCheck> checks;
+    return checks;
+}
+
+class Checker final : public CheckContext {
 public:
     Checker(std::string dir, DataCheckReport& report) : dir_(std::move(dir)), report_(report) {}
 
@@ -47,10 +52,16 @@ public:
         Enumerations();
         References();
         Chains();
+        for (auto& check : ReferenceChecks()) check(*this);
         for (auto& n : namedIds)
             if (!Has(n.table, n.id)) Err(ErrorLine(n.table, n.id, "", "no such row, but the code names it"));
         Prefabs();
     }
+
+    const Json* Table(const std::string& name) const override { return Tab(name); }
+    bool KnowsText(const std::string& id) const override { return texts_.count(id) > 0; }
+    bool IsItem(const std::string& id) const override { return IsSpecialItem(id) || Has("material", id) || Has("gem", id); }
+    void Error(std::string line) override { Err(std::move(line)); }
 
 private:
     void Err(std::string line) { report_.errors.push_back(std::move(line)); }
@@ -161,8 +172,6 @@ private:
                 if (const Json* t = Tab(info.name))
                     for (auto& [key, v] : t->items()) texts_.insert(key);
     }
-
-    bool KnowsText(const std::string& id) const { return texts_.count(id) > 0; }
 
     void Rows() {
         CollectErrors collect([this](const std::string& id) { return KnowsText(id); });
@@ -397,6 +406,8 @@ private:
 };
 
 }  // namespace
+
+RegisterReferenceCheck::RegisterReferenceCheck(ReferenceCheck check) { ReferenceChecks().push_back(std::move(check)); }
 
 DataCheckReport CheckData(const std::string& assetsDir, const std::vector<NamedId>& namedIds) {
     DataCheckReport report;
