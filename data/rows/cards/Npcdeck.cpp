@@ -2,7 +2,12 @@
 
 void Npcdeck::Read(rows::RowReader& r) {
     r.Text("id", id);
-    r.ShownText("name", name);
+    // "8000" and "9000" stand for a name the duel fills in; no language table holds them.
+    std::string cell;
+    if (r.Text("name", cell) && (cell == "8000" || cell == "9000"))
+        name = cell;
+    else
+        r.ShownText("name", name);
     r.Text("icon", icon);
     r.ShownText("talk", talk);
     r.Text("win", win);
