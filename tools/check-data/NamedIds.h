@@ -52,5 +52,15 @@ inline std::vector<rows::NamedId> NamedIds() {
         ids.push_back({"drop", std::string("r_discovery_") + r});
         ids.push_back({"drop", std::string("r_ndiscovery_") + r});
     }
+    // Fleets, events, story and cards.
+    ids.push_back({"pfleet", "2712"});  // the test set-up's enemy
+    ids.push_back({"monster", "9504"});  // the map's "2150"
+    ids.push_back({"monster", "9505"});  // the map's "2152"
+    ids.push_back({"sfleet", "20061"});  // a story battle against it leads to the ending
+    for (const char* c : {"48", "49", "52", "61"}) ids.push_back({"npcchat", c});
+    ids.push_back({"history", "historyevent_1"});  // the prologue's
+    ids.push_back({"story", "mainstory_1"});
+    for (const char* r : {"C", "B", "A", "S", "SS"}) ids.push_back({"npcdeck", std::string("market_") + r});
+    for (int i = 1; i <= 21; ++i) ids.push_back({"secretweapon", "secretweapon_" + std::to_string(i)});
     return ids;
 }

@@ -1,0 +1,78 @@
+// References of the NPC fleets, their ships and battle levels.
+#include <algorithm>
+#include <string>
+
+#include "data/rows/check/RefChecks.h"
+
+namespace rows {
+namespace {
+
+const char* const kFleetTables[] = {"pfleet", "mfleet", "kfleet", "tfleet", "wfleet", "rfleet", "bfleet", "sfleet", "hfleet", "monster"};
+
+void CheckFleets(RefChecks& r) {
+    // Fights ask "npcbattle" for max(minlevel, the section's battle level), and story fleets name
+    // their level; every level up to the largest must be there.
+    int32_t highest = 0;
+    std::string highestAt;
+    auto level = [&](int32_t lv, const std::string& at) {
+        if (lv > highest) {
+            highest = lv;
+            highestAt = at;
+        }
+    };
+    for (const char* table : kFleetTables) {
+        r.Each(table, [&](const std::string& key, const Json& row) {
+            r.RefCell(table, key, row, "npctype", "npctype");
+            r.RefCell(table, key, row, "drop", "drop");
+            r.RefCell(table, key, row, "atkmes", "elsetalk");
+            if (auto d = RefChecks::Cell(row, "defmes"); d && !d->empty()) r.Ref(table, key, "defmes", *d, "elsetalk");
+            r.RefCell(table, key, row, "winmes", "elsetalk", {"0"});
+            int32_t ships = 0;
+            for (int n = 1; n <= 9; ++n) {
+                std::string column = "ship" + std::to_string(n);
+                auto ship = RefChecks::Cell(row, column.c_str());
+                if (!ship || *ship == "0") continue;
+                ++ships;
+                r.Ref(table, key, column, *ship, "npcboat");
+            }
+            if (ships == 0) r.Err(table, key, "", "the fleet has no ship in \"ship1\" to \"ship9\"");
+            if (auto f = RefChecks::Cell(row, "flagship"))
+                if (auto n = ReadInt(*f); n && (*n < 1 || *n > ships))
+                    r.Err(table, key, "flagship",
+                          "\"" + CutCell(*f) + "\" does not count one of the fleet's " + std::to_string(ships) + " ships");
+            int32_t minlevel = 1;
+            if (auto m = RefChecks::Cell(row, "minlevel")) minlevel = ReadInt(*m).value_or(1);
+            level(minlevel, std::string(table) + "\" row \"" + key + "\" column \"minlevel");
+        });
+    }
+    r.Each("wfleet", [&](const std::string& key, const Json& row) { r.RefCell("wfleet", key, row, "skill", "skill"); });
+    r.Each("sfleet", [&](const std::string& key, const Json& row) {
+        r.RefCell("sfleet", key, row, "level", "npcbattle");
+        if (auto lv = RefChecks::Cell(row, "level"))
+            if (auto n = ReadInt(*lv)) level(*n, "sfleet\" row \"" + key + "\" column \"level");
+    });
+    r.Each("map", [&](const std::string& key, const Json& row) {
+        if (auto lv = RefChecks::Cell(row, "battlelv"))
+            if (auto n = ReadInt(*lv)) level(*n, "map\" row \"" + key + "\" column \"battlelv");
+    });
+    int32_t top = highest;
+    r.Each("npcbattle", [&](const std::string& key, const Json&) {
+        if (auto n = ReadInt(key); n && *n > top) top = *n;
+    });
+    for (int32_t lv = 1; lv <= top; ++lv)
+        if (!r.Has("npcbattle", std::to_string(lv)))
+            r.Err("npcbattle", std::to_string(lv), "",
+                  lv <= highest ? "no such row, but table \"" + highestAt + "\" asks for level " + std::to_string(highest)
+                                : "no such row: the levels up to " + std::to_string(top) + " have a gap here");
+
+    r.Each("jship", [&](const std::string& key, const Json& row) { r.RefCell("jship", key, row, "npc", "bfleet"); });
+    r.Each("sailor", [&](const std::string& key, const Json& row) { r.RefCell("sailor", key, row, "deck", "npcdeck"); });
+}
+
+const RegisterReferenceCheck kFleetChecks([](CheckContext& c) {
+    RefChecks r(c);
+    CheckFleets(r);
+});
+
+}  // namespace
+}  // namespace rows

@@ -1,0 +1,162 @@
+// References of the story steps, tasks and their reward lists, and the shape of the dialogue rows.
+#include <set>
+#include <string>
+
+#include "data/rows/check/RefChecks.h"
+#include "data/rows/story/MarketTaskConf.h"
+
+namespace rows {
+namespace {
+
+// A reward list by the codes the task book applies: "0" or empty for none, else entries
+// "code,field,..." joined by ";".
+void Reward(RefChecks& r, const std::string& table, const std::string& key, const Json& row, const char* column) {
+    auto cell = RefChecks::Cell(row, column);
+    if (!cell || cell->empty() || *cell == "0") return;
+    for (auto& entry : Split(*cell, ';')) {
+        auto f = SplitComma(entry);
+        const std::string& code = f[0];
+        auto need = [&](size_t n) {
+            if (f.size() >= n) return true;
+            r.Err(table, key, column, "entry \"" + CutCell(entry) + "\" lacks fields that code \"" + CutCell(code) + "\" reads");
+            return false;
+        };
+        auto ref = [&](size_t i, const char* target) { r.Ref(table, key, column, f[i], target); };
+        auto count = [&](size_t i) { r.Int(table, key, column, f[i], "the amount"); };
+        if (code == "1") {
+            if (need(2)) ref(1, "sailor");
+        } else if (code == "3") {
+            if (need(2)) ref(1, "storybattle");
+        } else if (code == "5") {
+            if (need(2)) ref(1, "card");
+        } else if (code == "6" || code == "7") {
+            // a side story's card duel, and nothing
+        } else if (code == "8" || code == "12") {
+            if (need(3)) {
+                ref(1, "map");
+                ref(2, "port");
+            }
+        } else if (code == "9") {
+            if (need(3)) {
+                ref(1, "goods");
+                count(2);
+            }
+        } else if (code == "10") {
+            if (need(3)) {
+                ref(1, "fish");
+                count(2);
+            }
+        } else if (code == "11") {
+            if (need(2)) r.Item(table, key, column, f[1]);
+        } else if (code == "13") {
+            if (need(2)) ref(1, "equip");
+        } else if (code == "14") {
+            if (need(2)) ref(1, "treasure");
+        } else if (code == "15") {
+            if (need(3)) {
+                ref(1, "country");
+                count(2);
+            }
+        } else if (need(2)) {
+            r.Item(table, key, column, code);
+            count(1);
+        }
+    }
+}
+
+void CheckStory(RefChecks& r) {
+    r.Each("story", [&](const std::string& key, const Json& row) {
+        r.RefCell("story", key, row, "chatid", "talk");
+        r.RefCell("story", key, row, "nextstory", "story", {"0"});
+        r.RefCell("story", key, row, "leadstory", "story");  // the story prompt shows it
+        Reward(r, "story", key, row, "gift");
+    });
+    // The chain the task book walks from the first step must end, at "0".
+    if (r.Has("story", "mainstory_1")) {
+        std::set<std::string> seen;
+        std::string at = "mainstory_1";
+        const Json* t = r.context().Table("story");
+        while (t && t->contains(at)) {
+            if (!seen.insert(at).second) {
+                r.Err("story", at, "nextstory", "the main story from \"mainstory_1\" comes back to this step: it never ends");
+                break;
+            }
+            const Json& row = (*t)[at];
+            auto next = row.is_object() ? RefChecks::Cell(row, "nextstory") : std::nullopt;
+            if (!next || *next == "0") break;
+            at = *next;  // a step that is missing has been reported above
+        }
+    }
+    r.Each("sidestory", [&](const std::string& key, const Json& row) {
+        r.RefCell("sidestory", key, row, "chatid", "talk");
+        r.RefCell("sidestory", key, row, "nextstory", "sidestory", {"0"});
+        r.RefCell("sidestory", key, row, "leadstory", "sidestory", {"0"});
+        Reward(r, "sidestory", key, row, "gift");
+    });
+    r.Each("ranktask", [&](const std::string& key, const Json& row) {
+        r.RefCell("ranktask", key, row, "nation", "country");
+        Reward(r, "ranktask", key, row, "gift");
+        Reward(r, "ranktask", key, row, "loss");
+    });
+}
+
+void CheckMarketTasks(RefChecks& r) {
+    const std::string t = "marketTask";
+    r.Each(t, [&](const std::string& key, const Json& row) {
+        r.RefCell(t, key, row, "area", "areaconfig");
+        r.RefCell(t, key, row, "port", "port");
+        Reward(r, t, key, row, "award");
+        auto type = RefChecks::Cell(row, "type");
+        auto cell = RefChecks::Cell(row, "state");
+        if (!type || !cell) return;
+        auto state = SplitComma(*cell);
+        size_t need = MarketTaskConf::StateEntriesNeeded(*type);
+        if (need == 0) {
+            r.Err(t, key, "type", "\"" + CutCell(*type) + "\" is none of the task kinds \"1\" to \"4\"");
+            return;
+        }
+        if (state.size() < need) {
+            r.Err(t, key, "state",
+                  "type \"" + *type + "\" reads " + std::to_string(need) + " entries, the task has " + std::to_string(state.size()));
+            return;
+        }
+        if (*type == "1") {
+            r.Int(t, key, "state", state[2], "the number of fleets");
+        } else if (*type == "2") {
+            r.Int(t, key, "state", state[1], "the amount");
+            r.Ref(t, key, "state", state[2], "goods");
+        } else if (*type == "3") {
+            r.Ref(t, key, "state", state[1], "discovry");
+        } else {
+            // The map's names of the two great monsters stand for their rows.
+            std::string monster = state[2] == "2150" ? "9504" : state[2] == "2152" ? "9505" : state[2];
+            r.Ref(t, key, "state", monster, "monster");
+            r.Int(t, key, "state", state[3], "the number of monsters");
+        }
+    });
+}
+
+// Every line of a dialogue row has its text, speaker slot, name and portrait.
+void CheckDialogues(RefChecks& r) {
+    for (const char* table : {"talk", "elsetalk", "GirlStory"})
+        r.Each(table, [&](const std::string& key, const Json& row) {
+            auto m = row.find("message");
+            if (m == row.end() || !m->is_array()) return;
+            for (const char* column : {"part", "name", "icon"}) {
+                auto c = row.find(column);
+                if (c != row.end() && c->is_array() && c->size() != m->size())
+                    r.Err(table, key, column,
+                          "has " + std::to_string(c->size()) + " entries for the " + std::to_string(m->size()) + " lines of \"message\"");
+            }
+        });
+}
+
+const RegisterReferenceCheck kStoryChecks([](CheckContext& c) {
+    RefChecks r(c);
+    CheckStory(r);
+    CheckMarketTasks(r);
+    CheckDialogues(r);
+});
+
+}  // namespace
+}  // namespace rows
