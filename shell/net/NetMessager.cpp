@@ -363,6 +363,37 @@ std::string NetMessager::DecodeStr(const std::string& str) {
 
 // ---- routines -----------------------------------------------------------------------------------
 
+eng::Coroutine NetMessager::Exchange(std::string base, std::string webAPI, ojson jdata, bool entrance,
+                                     std::optional<NetProtocol::Reply>& out) {
+    std::optional<tidemark::AesEcb> key = DataStore::NetKey();
+    std::optional<std::string> field = key ? NetProtocol::WriteRequest(jdata, *key) : std::nullopt;
+    if (!field) {
+        NetworkLoss(entrance);
+        co_return;
+    }
+    const std::string url = base + webAPI;
+    tLog::Log("*****SENDING " + webAPI + " MSG******", "", 1);
+    tLog::Log(url, "", 3);
+    eng::Future<eng::HttpResult> future = eng::Http::PostForm(url, {{"data", *field}}, {{"Accept", "application/json"}},
+                                                              NetSettings::TimeoutSeconds(), {}, NetSettings::MaxReplyBytes());
+    const eng::HttpResult& result = co_await future;
+    if (!result.ok()) {
+        tLog::LogError(webAPI + ": " + eng::ToString(result.kind) + ": " + result.error, "");
+        NetworkLoss(entrance);
+        co_return;
+    }
+    tLog::Log("*****RECIVE NET RESPONSE******", "", 1);
+    tLog::Log(NetProtocol::Printable(result.body), "", 3);
+    NetProtocol::Reply read = NetProtocol::ReadReply(result.status, result.body, *key);
+    if (!read.readable) {
+        tLog::LogError(webAPI + ": unreadable reply (" + read.reason + "): " + NetProtocol::Printable(result.body), "");
+        NetworkLoss(entrance);
+        co_return;
+    }
+    tLog::Log(NetProtocol::Printable(read.reply.dump(-1, ' ', false, json::error_handler_t::replace)), "", 3);
+    out = std::move(read);
+}
+
 eng::Coroutine NetMessager::_sendNetMsg(std::string webAPI, ojson jdata, Global::HttpCallback cb) {
     if (SER_URL.empty()) {
         tLog::Log("!!!", "", 1);
@@ -370,62 +401,14 @@ eng::Coroutine NetMessager::_sendNetMsg(std::string webAPI, ojson jdata, Global:
         outlets().closeBusy();
         co_return;
     }
-    std::optional<tidemark::AesEcb> key = DataStore::NetKey();
-    std::optional<std::string> field = key ? NetProtocol::WriteRequest(jdata, *key) : std::nullopt;
-    if (!field) {
-        NetworkLoss(false);
-        co_return;
-    }
-    const std::string url = SER_URL + webAPI;
-    tLog::Log("*****SENDING " + webAPI + " MSG******", "", 1);
-    tLog::Log(url, "", 3);
-    eng::Future<eng::HttpResult> future = eng::Http::PostForm(url, {{"data", *field}}, {{"Accept", "application/json"}},
-                                                              NetSettings::TimeoutSeconds(), {}, NetSettings::MaxReplyBytes());
-    const eng::HttpResult& result = co_await future;
-    if (!result.ok()) {
-        tLog::LogError(webAPI + ": " + eng::ToString(result.kind) + ": " + result.error, "");
-        NetworkLoss(false);
-        co_return;
-    }
-    tLog::Log("*****RECIVE NET RESPONSE******", "", 1);
-    tLog::Log(NetProtocol::Printable(result.body), "", 3);
-    NetProtocol::Reply read = NetProtocol::ReadReply(result.status, result.body, *key);
-    if (!read.readable) {
-        tLog::LogError(webAPI + ": unreadable reply (" + read.reason + "): " + NetProtocol::Printable(result.body), "");
-        NetworkLoss(false);
-        co_return;
-    }
-    tLog::Log(NetProtocol::Printable(read.reply.dump(-1, ' ', false, json::error_handler_t::replace)), "", 3);
-    if (cb) cb(read.reply, read.success);
+    std::optional<NetProtocol::Reply> reply;
+    co_await Exchange(SER_URL, webAPI, std::move(jdata), false, reply);
+    if (reply && cb) cb(reply->reply, reply->success);
 }
 
 eng::Coroutine NetMessager::_sendEnterMsg(std::string webAPI, ojson jdata, Global::EnterCallback cb,
                                           Global::InitCallback ecb) {
-    std::optional<tidemark::AesEcb> key = DataStore::NetKey();
-    std::optional<std::string> field = key ? NetProtocol::WriteRequest(jdata, *key) : std::nullopt;
-    if (!field) {
-        NetworkLoss(true);
-        co_return;
-    }
-    const std::string url = ENTRENCE_URL + webAPI;
-    tLog::Log("*****SENDING " + webAPI + " MSG******", "", 1);
-    tLog::Log(url, "", 3);
-    eng::Future<eng::HttpResult> future = eng::Http::PostForm(url, {{"data", *field}}, {{"Accept", "application/json"}},
-                                                              NetSettings::TimeoutSeconds(), {}, NetSettings::MaxReplyBytes());
-    const eng::HttpResult& result = co_await future;
-    if (!result.ok()) {
-        tLog::LogError(webAPI + ": " + eng::ToString(result.kind) + ": " + result.error, "");
-        NetworkLoss(true);
-        co_return;
-    }
-    tLog::Log("*****RECIVE NET RESPONSE******", "", 1);
-    tLog::Log(NetProtocol::Printable(result.body), "", 3);
-    NetProtocol::Reply read = NetProtocol::ReadReply(result.status, result.body, *key);
-    if (!read.readable) {
-        tLog::LogError(webAPI + ": unreadable reply (" + read.reason + "): " + NetProtocol::Printable(result.body), "");
-        NetworkLoss(true);
-        co_return;
-    }
-    tLog::Log(NetProtocol::Printable(read.reply.dump(-1, ' ', false, json::error_handler_t::replace)), "", 3);
-    if (cb) cb(read.reply, read.success, std::move(ecb));
+    std::optional<NetProtocol::Reply> reply;
+    co_await Exchange(ENTRENCE_URL, webAPI, std::move(jdata), true, reply);
+    if (reply && cb) cb(reply->reply, reply->success, std::move(ecb));
 }

@@ -6,6 +6,7 @@
 // What a reply may do is narrow on purpose: a reply that cannot be read, or a 100 that lacks what
 // its handler reads, changes no Global, no SER_URL and no summary, and leaves no busy overlay up.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/res/ComponentRegistry.h"
 #include "shell/core/Global.h"
+#include "shell/net/NetProtocol.h"
 
 class LoginSceneManager;
 
@@ -45,6 +47,10 @@ public:
 
     // Waiting routines; the arguments are copies, the routine outlives the caller's frame.
     eng::Coroutine _sendNetMsg(std::string webAPI, nlohmann::ordered_json jdata, Global::HttpCallback cb);
+    // One exchange: the enciphered form out, a whole readable reply back into `out`. Any failure takes
+    // the connection-failure path (of the entrance or the game server) and leaves `out` empty.
+    eng::Coroutine Exchange(std::string base, std::string webAPI, nlohmann::ordered_json jdata, bool entrance,
+                            std::optional<NetProtocol::Reply>& out);
     eng::Coroutine _sendEnterMsg(std::string webAPI, nlohmann::ordered_json jdata, Global::EnterCallback cb,
                                  Global::InitCallback ecb);
 

@@ -18,7 +18,7 @@
 #include "shell/core/Grid.h"
 #include "tests/shell/ShellFixture.h"
 
-class DialogsTest : public EngineTest {
+class DialogsTest : public ShellTest {
 protected:
     // Real Prefabs, Anim and sound folders beside the fixture JsonData, built once per run.
     static const std::string& AssetsRoot() {
@@ -44,37 +44,10 @@ protected:
         return root;
     }
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetShared();
-        TestSceneManager::preloads.clear();
-        TestSceneManager::onEntry = nullptr;
-        TestSceneManager::events.clear();
-        eng::testing::Harness::SetGame(
-            [](const eng::testing::BootOptions&) {
-                LoadingSceneManager::Register();
-                for (const char* n : {"Login", "Port", "Main", "Card"}) {
-                    std::string name = n;
-                    eng::SceneManager::RegisterScene(name, [name](eng::Scene&) {
-                        eng::GameObject::Create(name + "Manager")->AddComponent<TestSceneManager>()->scene = name;
-                    });
-                }
-                eng::testing::Harness::sceneLoader() = [](const std::string& s) { LoadingSceneManager::LoadingScene(s); };
-            },
-            "Port");
-        eng::testing::BootOptions o;
-        o.assetsDir = AssetsRoot();
-        h = std::make_unique<eng::testing::Harness>(o);
-        h->Step(2);
-    }
-    void TearDown() override {
-        h.reset();
-        eng::testing::Harness::SetGame(nullptr, "");
-        ResetShared();
-        EngineTest::TearDown();
-    }
+    std::string AssetsDir() const override { return AssetsRoot(); }
+
     // Process-wide state that outlives an engine shutdown.
-    static void ResetShared() {
+    void ResetShared() override {
         JsonDataManager::Clear();
         PrefabDataManager::Clear();
         LanguageUtil::ResetForTest();
@@ -84,16 +57,6 @@ protected:
         eng::Application::ClearQuitForTest();
     }
 
-    void Change(const std::string& scene) {
-        LoadingSceneManager::LoadingScene(scene);
-        size_t before = TestSceneManager::events.size();
-        ASSERT_TRUE(h->StepUntil([&] {
-            for (size_t i = before; i < TestSceneManager::events.size(); ++i)
-                if (TestSceneManager::events[i] == "entry " + scene) return true;
-            return false;
-        }));
-        h->Step(1);
-    }
     // The text shown by the object at `path`, "" when it is missing.
     std::string TextAt(const std::string& path) const {
         eng::GameObject* g = h->Find(path);
@@ -106,6 +69,4 @@ protected:
         EXPECT_TRUE(ok) << path << ": " << why;
         return ok;
     }
-
-    std::unique_ptr<eng::testing::Harness> h;
 };

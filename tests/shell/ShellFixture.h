@@ -37,8 +37,14 @@ public:
 
 class ShellTest : public EngineTest {
 protected:
+    // The assets the shell boots on; fixtures with their own folder override it.
+    virtual std::string AssetsDir() const { return std::string(TIDEMARK_SOURCE_DIR) + "/tests/shell/assets"; }
+    // Process-wide state that outlives an engine shutdown, reset before and after each test.
+    virtual void ResetShared() {}
+
     void SetUp() override {
         EngineTest::SetUp();
+        ResetShared();
         TestSceneManager::preloads.clear();
         TestSceneManager::onEntry = nullptr;
         TestSceneManager::events.clear();
@@ -55,13 +61,14 @@ protected:
             },
             "Port");
         eng::testing::BootOptions o;
-        o.assetsDir = std::string(TIDEMARK_SOURCE_DIR) + "/tests/shell/assets";
+        o.assetsDir = AssetsDir();
         h = std::make_unique<eng::testing::Harness>(o);
         h->Step(2);
     }
     void TearDown() override {
         h.reset();
         eng::testing::Harness::SetGame(nullptr, "");
+        ResetShared();
         EngineTest::TearDown();
     }
     // Changes scene the game's way and steps until the target's entry has run.
