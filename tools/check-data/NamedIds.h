@@ -62,5 +62,7 @@ inline std::vector<rows::NamedId> NamedIds() {
     ids.push_back({"story", "mainstory_1"});
     for (const char* r : {"C", "B", "A", "S", "SS"}) ids.push_back({"npcdeck", std::string("market_") + r});
     for (int i = 1; i <= 21; ++i) ids.push_back({"secretweapon", "secretweapon_" + std::to_string(i)});
+    // Chats the chat boxes and runner scripts queue by id.
+    for (const char* c : {"30001", "30003", "35010"}) ids.push_back({"elsetalk", c});
     return ids;
 }

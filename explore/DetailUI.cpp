@@ -1,0 +1,3 @@
+#include "explore/DetailUI.h"
+
+void DetailUI::UpdateMoveUI() {}

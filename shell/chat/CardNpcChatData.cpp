@@ -1,0 +1,42 @@
+#include "shell/chat/CardNpcChatData.h"
+
+#include "shell/chat/ChatLines.h"
+#include "shell/core/Grid.h"
+#include "shell/dialogue/Role.h"
+
+namespace {
+bool Queue(std::optional<ChatLines> lines, const std::string& where, int y, const std::string& gift,
+           const std::string& id, Global::CallBack callBack, bool stopDestory, int type, const std::string& title) {
+    if (!lines || !ChatRows::Finish(*lines, 2, where)) return false;
+    CardNpcChatData d;
+    d.iconList = std::move(lines->iconList);
+    d.partList = std::move(lines->partList);
+    d.nameList = std::move(lines->nameList);
+    d.messageList = std::move(lines->messageList);
+    d.title = title;
+    d.y = y;
+    d.gift = gift;
+    d.id = id;
+    d.callBack = std::move(callBack);
+    d.stopDestory = stopDestory;
+    d.type = type;
+    Grid::role->cardNpcChatList.push_back(std::move(d));
+    return true;
+}
+}  // namespace
+
+bool CardNpcChatData::InitNpcChatData(const std::string& chatid, int y, const std::string& gift, const std::string& id,
+                                      Global::CallBack callBack, bool stopDestory, int type, const std::string& title) {
+    auto row = ChatRows::FindRow(chatid, {Global::chatFileName, Global::storyChatFileName});
+    if (!row) return false;
+    return Queue(ChatRows::FromRow(*row, "card chat " + chatid), "card chat " + chatid, y, gift, id,
+                 std::move(callBack), stopDestory, type, title);
+}
+
+bool CardNpcChatData::InitNpcChatData(const std::vector<std::string>& icon, const std::vector<int>& part,
+                                      const std::vector<std::string>& name, const std::vector<std::string>& messgae,
+                                      int y, const std::string& gift, const std::string& id,
+                                      Global::CallBack callBack, bool stopDestory, int type, const std::string& title) {
+    return Queue(ChatLines{icon, part, name, messgae}, "card chat lists", y, gift, id, std::move(callBack),
+                 stopDestory, type, title);
+}

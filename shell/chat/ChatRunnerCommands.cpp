@@ -1,0 +1,67 @@
+// Runner steps for the dialogue queues, so scripts can queue chats by id and priority and check the
+// game-time pause they hold.
+#include <charconv>
+#include <string>
+
+#include "data/TimePause.h"
+#include "engine/testing/Harness.h"
+#include "shell/chat/CardNpcChatData.h"
+#include "shell/chat/NpcChatControl.h"
+#include "shell/chat/StreetNpcChatData.h"
+#include "shell/core/Grid.h"
+#include "shell/dialogue/Role.h"
+
+namespace {
+using eng::testing::ScriptRunner;
+
+bool ReadInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+// CHATID TYPE [Y]
+bool ReadChat(const ScriptRunner::Context& c, int& type, int& y, std::string& e) {
+    if (c.args.size() < 2 || c.args.size() > 3) return e = "needs CHATID TYPE [Y]", false;
+    if (!ReadInt(c.args[1], type)) return e = "TYPE must be a whole number", false;
+    y = 420;
+    if (c.args.size() == 3 && !ReadInt(c.args[2], y)) return e = "Y must be a whole number", false;
+    return true;
+}
+
+const bool kRegistered = [] {
+    ScriptRunner::RegisterCommand(
+        "npc-chat", "npc-chat CHATID TYPE [Y]   (queues an NPC chat whose callback releases one pause level)",
+        [](ScriptRunner::Context& c, std::string& e) {
+            int type = 0, y = 0;
+            if (!ReadChat(c, type, y, e)) return false;
+            NpcChatControl::PlayNpcChat(c.args[0], y, "0", "", [] { TimePause::Reduce(); }, false, type);
+            c.harness.Step(1);
+            return true;
+        });
+    ScriptRunner::RegisterCommand("street-chat", "street-chat CHATID TYPE", [](ScriptRunner::Context& c, std::string& e) {
+        int type = 0, y = 0;
+        if (!ReadChat(c, type, y, e)) return false;
+        if (StreetNpcChatData::InitNpcChatData(c.args[0], y, "0", "", [] { TimePause::Reduce(); }, false, type, false))
+            Grid::role->PlayStreetNpcChat();
+        c.harness.Step(1);
+        return true;
+    });
+    ScriptRunner::RegisterCommand("card-chat", "card-chat CHATID TYPE", [](ScriptRunner::Context& c, std::string& e) {
+        int type = 0, y = 0;
+        if (!ReadChat(c, type, y, e)) return false;
+        if (CardNpcChatData::InitNpcChatData(c.args[0], y, "0", "", [] { TimePause::Reduce(); }, false, type, ""))
+            Grid::role->PlayCardNpcChat();
+        c.harness.Step(1);
+        return true;
+    });
+    ScriptRunner::RegisterCommand("expect-pause", "expect-pause N   (the game-time pause count)",
+                                  [](ScriptRunner::Context& c, std::string& e) {
+                                      int n = 0;
+                                      if (c.args.size() != 1 || !ReadInt(c.args[0], n)) return e = "needs N", false;
+                                      if (TimePause::GetCount() != n)
+                                          return e = "pause count is " + std::to_string(TimePause::GetCount()), false;
+                                      return true;
+                                  });
+    return true;
+}();
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Two roles: one instance rides on each open NPC chat box, typing its line and freeing the NPC queue
+// when the box is destroyed; the statics are how every feature queues an NPC chat.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/res/ComponentRegistry.h"
+#include "shell/cache/JsonDataManager.h"
+#include "shell/core/Global.h"
+
+class NpcChatControl : public eng::Behaviour {
+    ENG_COMPONENT_NOCOPY(NpcChatControl)
+public:
+    using Json = JsonDataManager::Json;
+    NpcChatControl();
+
+    // The typewriter: one step at once, then one every 0.05 s.
+    void AddInvokeRepeating();
+    void CancelInvokeRepeating();
+    void SetInterval();
+    void OnDestroy() override;
+
+    // Each queues a record (nothing when the chat id or row is bad) and plays the NPC queue.
+    static void PlayNpcChat(const std::string& chatid, int y, const std::string& gift, const std::string& id,
+                            Global::CallBack callBack, bool stopDestory, int type);
+    // A text literal is a chat id, never a row (both convert).
+    static void PlayNpcChat(const char* chatid, int y, const std::string& gift, const std::string& id,
+                            Global::CallBack callBack, bool stopDestory, int type) {
+        PlayNpcChat(std::string(chatid), y, gift, id, std::move(callBack), stopDestory, type);
+    }
+    static void PlayNpcChat(const std::vector<std::string>& icon, const std::vector<int>& part,
+                            const std::vector<std::string>& name, const std::vector<std::string>& messgae, int y,
+                            const std::string& gift, const std::string& id, Global::CallBack callBack,
+                            bool stopDestory, int type);
+    static void PlayNpcChat(const Json& icon, const Json& part, const Json& name,
+                            const std::vector<std::string>& messgae, int y, const std::string& gift,
+                            const std::string& id, Global::CallBack callBack, bool stopDestory, int type);
+    static void PlayNpcChat(const Json& icon, const Json& part, const Json& name, const Json& messgae, int y,
+                            const std::string& gift, const std::string& id, Global::CallBack callBack,
+                            bool stopDestory, int type);
+    static void PlayNpcChat(const Json& talkItem, int y, const std::string& gift, const std::string& id,
+                            Global::CallBack callBack, bool stopDestory, int type);
+    // One line of the player's mate. Without a callback the line releases the pause level its box took.
+    static void ShowNpcChat(const std::string& message, Global::CallBack callBack = nullptr, bool stopDestory = false);
+};

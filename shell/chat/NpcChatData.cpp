@@ -1,0 +1,65 @@
+#include "shell/chat/NpcChatData.h"
+
+#include <optional>
+
+#include "shell/chat/ChatLines.h"
+#include "shell/core/Grid.h"
+#include "shell/dialogue/Role.h"
+
+namespace {
+bool Queue(std::optional<ChatLines> lines, const std::string& where, int y, const std::string& gift,
+           const std::string& id, Global::CallBack callBack, bool stopDestory, int type) {
+    if (!lines || !ChatRows::Finish(*lines, 2, where)) return false;
+    NpcChatData d;
+    d.iconList = std::move(lines->iconList);
+    d.partList = std::move(lines->partList);
+    d.nameList = std::move(lines->nameList);
+    d.messageList = std::move(lines->messageList);
+    d.y = y;
+    d.gift = gift;
+    d.id = id;
+    d.callBack = std::move(callBack);
+    d.stopDestory = stopDestory;
+    d.type = type;
+    Grid::role->npcChatDataList.push_back(std::move(d));
+    return true;
+}
+}  // namespace
+
+bool NpcChatData::InitNpcChatData(const std::string& chatid, int y, const std::string& gift, const std::string& id,
+                                  Global::CallBack callBack, bool stopDestory, int type) {
+    auto row = ChatRows::FindRow(chatid, {Global::chatFileName, Global::storyChatFileName});
+    if (!row) return false;
+    return Queue(ChatRows::FromRow(*row, "chat " + chatid), "chat " + chatid, y, gift, id, std::move(callBack),
+                 stopDestory, type);
+}
+
+bool NpcChatData::InitNpcChatData(const Json& talkItem, int y, const std::string& gift, const std::string& id,
+                                  Global::CallBack callBack, bool stopDestory, int type) {
+    return Queue(ChatRows::FromRow(talkItem, "chat row"), "chat row", y, gift, id, std::move(callBack), stopDestory,
+                 type);
+}
+
+bool NpcChatData::InitNpcChatData(const Json& icon, const Json& part, const Json& name, const Json& messgae, int y,
+                                  const std::string& gift, const std::string& id, Global::CallBack callBack,
+                                  bool stopDestory, int type) {
+    return Queue(ChatRows::FromColumns(icon, part, name, messgae, "chat columns"), "chat columns", y, gift, id,
+                 std::move(callBack), stopDestory, type);
+}
+
+bool NpcChatData::InitNpcChatData(const Json& icon, const Json& part, const Json& name,
+                                  const std::vector<std::string>& messgae, int y, const std::string& gift,
+                                  const std::string& id, Global::CallBack callBack, bool stopDestory, int type) {
+    Json m = Json::array();
+    for (const std::string& s : messgae) m.push_back(s);
+    return InitNpcChatData(icon, part, name, m, y, gift, id, std::move(callBack), stopDestory, type);
+}
+
+bool NpcChatData::InitNpcChatData(const std::vector<std::string>& icon, const std::vector<int>& part,
+                                  const std::vector<std::string>& name, const std::vector<std::string>& messgae, int y,
+                                  const std::string& gift, const std::string& id, Global::CallBack callBack,
+                                  bool stopDestory, int type) {
+    // Copies: filling "9999" must not change a list the caller keeps for the next chat.
+    return Queue(ChatLines{icon, part, name, messgae}, "chat lists", y, gift, id, std::move(callBack), stopDestory,
+                 type);
+}

@@ -1,0 +1,151 @@
+#include "shell/chat/NpcChatUI.h"
+
+#include <cmath>
+
+#include "data/TimePause.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "explore/DetailUI.h"
+#include "shell/audio/AudioUtil.h"
+#include "shell/cache/SpritesDataManager.h"
+#include "shell/chat/NpcChatControl.h"
+#include "shell/log/tLog.h"
+#include "shell/ui/UIManager.h"
+#include "story/TaskBag.h"
+
+namespace {
+// Portraits of the small standard size go to the slot's "x" image.
+constexpr float kSmallW = 1.28f, kSmallH = 1.5f, kTolerance = 0.001f;
+
+void SetShown(eng::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+}  // namespace
+
+int NpcChatUI::FrameY(int y) { return y - (Global::ScreenHeight - 420) / 2; }
+
+eng::GameObject* NpcChatUI::Part(const std::string& name) const {
+    eng::GameObject* g = UIHelper::Get(NpcChatDecendantsBag, name);
+    if (!g) tLog::LogError("UI resource " + PanelPath + " has no part \"" + name + "\"", "");
+    return g;
+}
+
+const std::string& NpcChatUI::Line() const { return npcChatData->messageList[currentIndex]; }
+
+int NpcChatUI::LineLength() const { return static_cast<int>(eng::Utf8::Count(Line())); }
+
+bool NpcChatUI::InitNpcChat(NpcChatData data) {
+    TimePause::Add();
+    DetailUI::UpdateMoveUI();
+    eng::GameObject* box = UIManager::PushUI(PanelPath, [] {
+        if (NpcChatUI::HasInstance()) NpcChatUI::GetInstance()->Destroy();
+    });
+    if (!box) {
+        tLog::LogError("UI resource " + PanelPath + " is missing; the chat is dropped", "");
+        TimePause::Reduce();
+        return false;
+    }
+    ++opened_;
+    NpcChat = box;
+    NpcChatDecendantsBag = UIHelper::BuildDecendantsBag(box, nullptr, false);
+    npcChatData = std::move(data);
+    currentIndex = 0;
+    currentScheduleIndex = 1;
+    npcChatControl = box->AddComponent<NpcChatControl>();
+    if (eng::GameObject* b = Part("background_btn"))
+        if (auto* button = b->GetComponent<eng::Button>()) button->onClick.Add([] { NpcChatUI::GetInstance()->Next(); });
+    if (eng::GameObject* bg = Part("bg")) bg->transform()->SetLocalPosition({0, static_cast<float>(FrameY(npcChatData->y)), 0});
+    Refresh();
+    return true;
+}
+
+void NpcChatUI::Refresh() {
+    if (!npcChatData) return;
+    InitUI("");
+    if (NpcChatControl* c = npcChatControl.get()) c->AddInvokeRepeating();
+}
+
+void NpcChatUI::InitUI(const std::string& message) {
+    if (!npcChatData) return;
+    const NpcChatData& d = *npcChatData;
+    SetShown(Part("arrow_1"), false);
+    SetShown(Part("arrow_2"), false);
+    const std::string p = std::to_string(d.partList[currentIndex]);
+    SetShown(Part("t_" + p), true);
+    if (message == Line()) {
+        SetShown(Part("arrow_" + p), true);
+        AudioUtil::PlaySound("talk");
+    }
+    if (eng::GameObject* n = Part("name_" + p))
+        if (auto* t = n->GetComponent<eng::Text>()) t->SetText(d.nameList[currentIndex]);
+    if (auto sprite = SpritesDataManager::getSprite("icon/roleIcon/" + d.iconList[currentIndex])) {
+        const float w = sprite->rect.width / sprite->pixelsPerUnit, h = sprite->rect.height / sprite->pixelsPerUnit;
+        const bool small = std::fabs(w - kSmallW) < kTolerance && std::fabs(h - kSmallH) < kTolerance;
+        eng::GameObject* shown = Part(small ? "npc_" + p + "x" : "npc_" + p);
+        SetShown(Part(small ? "npc_" + p : "npc_" + p + "x"), false);
+        if (shown) {
+            if (auto* img = shown->GetComponent<eng::Image>()) img->SetSprite(sprite);
+            shown->SetActive(true);
+        }
+    }
+    std::string text = message;
+    for (char& c : text)
+        if (c == '@') c = '\n';
+    if (eng::GameObject* t = Part("talk_" + p))
+        if (auto* txt = t->GetComponent<eng::Text>()) txt->SetText(text);
+}
+
+void NpcChatUI::RefreshChat() {
+    // A repeating call may still fire in the frame its box closed.
+    if (!npcChatData) return;
+    InitUI(eng::Utf8::Substr(Line(), 0, static_cast<size_t>(currentScheduleIndex)));
+    if (currentScheduleIndex >= LineLength()) {
+        if (NpcChatControl* c = npcChatControl.get()) c->CancelInvokeRepeating();
+    } else {
+        ++currentScheduleIndex;
+    }
+}
+
+void NpcChatUI::Next() {
+    if (!npcChatData) return;
+    // The callback may close the box and drop this singleton; keep it alive until we return.
+    auto self = shared_from_this();
+    if (currentScheduleIndex < LineLength()) {
+        currentScheduleIndex = LineLength();
+        InitUI(Line());
+        if (NpcChatControl* c = npcChatControl.get()) c->CancelInvokeRepeating();
+        return;
+    }
+    if (currentIndex + 1 < static_cast<int>(npcChatData->messageList.size())) {
+        InitUI(Line());
+        currentScheduleIndex = 1;
+        ++currentIndex;
+        Refresh();
+        return;
+    }
+    const unsigned box = opened_;
+    // Moved out first: the callback may close the box and free the record; it runs only once.
+    Global::CallBack cb = std::move(npcChatData->callBack);
+    npcChatData->callBack = nullptr;
+    if (cb) {
+        cb();
+        if (!npcChatData || opened_ != box) return;
+    }
+    if (!npcChatData->stopDestory) DestroyNpcChat();
+}
+
+void NpcChatUI::DestroyNpcChat() { UIManager::PopSpecifiedUI("NpcChat"); }
+
+void NpcChatUI::Destroy() {
+    if (npcChatData) {
+        eng::GameObject* options = UIHelper::Get(NpcChatDecendantsBag, "yesornotalk");
+        if (!(options && options->activeInHierarchy())) TaskBag::SetGift(npcChatData->gift);
+    }
+    NpcChatDecendantsBag.clear();
+    currentIndex = 0;
+    npcChatData.reset();
+    npcChatControl = nullptr;
+    NpcChat = nullptr;
+    currentScheduleIndex = 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The NPC chat box: one record at a time from Grid.role's NPC queue, typed code point by code point,
+// advanced by taps. Opening takes a game-time pause level that only the record's callback (or what
+// it shows) gives back.
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "shell/chat/NpcChatData.h"
+#include "shell/ui/SingletonBase.h"
+#include "shell/ui/UIHelper.h"
+
+class NpcChatControl;
+
+class NpcChatUI : public SingletonBase<NpcChatUI> {
+public:
+    inline static const std::string PanelPath = "Common/NpcChat";
+
+    eng::Ref<eng::GameObject> NpcChat;
+    DecendantsBag NpcChatDecendantsBag;
+    int currentIndex = 0;
+    std::optional<NpcChatData> npcChatData;
+    eng::Ref<NpcChatControl> npcChatControl;
+    // Code points of the current line shown so far; 1 when a line starts.
+    int currentScheduleIndex = 0;
+
+    // Called by Role::PlayNpcChat only; false (no level kept) when the box could not be built.
+    bool InitNpcChat(NpcChatData data);
+    void Refresh();
+    void InitUI(const std::string& message);
+    void RefreshChat();
+    void Next();
+    void DestroyNpcChat();
+    void Destroy();
+
+    // Frame height for a record's y on the virtual screen.
+    static int FrameY(int y);
+
+private:
+    int LineLength() const;
+    const std::string& Line() const;
+    eng::GameObject* Part(const std::string& name) const;
+    // Bumped at each opening, so a callback that closed this box and opened the next is told apart.
+    unsigned opened_ = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The task book. For now only the gift a closed chat hands over; the stories, side stories and task
+// lists come with the story subsystem.
+#include <string>
+
+class TaskBag {
+public:
+    // "0" or none grant nothing; anything else is reported until item grants are wired in.
+    static void SetGift(const std::string& gift);
+};

@@ -1,0 +1,264 @@
+// Dialogue records, Role's queues and the NPC chat box, on small fixture dialogue tables.
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "data/TimePause.h"
+#include "engine/core/Files.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/Graphic.h"
+#include "shell/cache/JsonDataManager.h"
+#include "shell/cache/LanguageUtil.h"
+#include "shell/cache/PrefabDataManager.h"
+#include "shell/chat/NpcChatControl.h"
+#include "shell/chat/NpcChatUI.h"
+#include "shell/core/Grid.h"
+#include "shell/dialogue/Role.h"
+#include "shell/ui/UIManager.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace {
+class ChatTest : public EngineTest {
+protected:
+    static const std::string& AssetsRoot() {
+        static const std::string root = [] {
+            namespace fs = std::filesystem;
+            const fs::path src = TIDEMARK_SOURCE_DIR;
+            const fs::path dir = eng::Files::MakeTempDir("tidemark-chat-");
+            for (const char* d : {"Prefabs", "sound"}) fs::create_directory_symlink(src / "assets" / d, dir / d);
+            fs::create_directory(dir / "JsonData");
+            for (auto& f : fs::directory_iterator(src / "tests/shell/chat/JsonData"))
+                fs::copy_file(f.path(), dir / "JsonData" / f.path().filename());
+            for (const char* lang : {"chatId_zh", "cmsg_zh", "zh", "Name_Tid_zh", "TaskTalk_zh", "StoryTalk_zh",
+                                     "storyconfiginfo_zh", "storytalkTID_zh", "talk_zh", "girltalktid_zh"}) {
+                fs::path p = dir / "JsonData" / (std::string(lang) + ".json");
+                if (!fs::exists(p)) eng::Files::WriteFileAtomic(p.string(), "{}");
+            }
+            static const std::string* made = new std::string(dir.string());
+            std::atexit([] { eng::Files::RemoveTree(*made); });
+            return dir.string();
+        }();
+        return root;
+    }
+    void SetUp() override {
+        EngineTest::SetUp();
+        Reset();
+        eng::testing::Harness::SetGame(
+            [](const eng::testing::BootOptions&) {
+                LoadingSceneManager::Register();
+                for (const char* n : {"Login", "Port"}) {
+                    std::string name = n;
+                    eng::SceneManager::RegisterScene(name, [name](eng::Scene&) {
+                        eng::GameObject::Create(name + "Manager")->AddComponent<TestSceneManager>()->scene = name;
+                    });
+                }
+            },
+            "Port");
+        eng::testing::BootOptions o;
+        o.assetsDir = AssetsRoot();
+        h = std::make_unique<eng::testing::Harness>(o);
+        h->Step(2);
+        TimePause::Clear();
+    }
+    void TearDown() override {
+        h.reset();
+        eng::testing::Harness::SetGame(nullptr, "");
+        Reset();
+        EngineTest::TearDown();
+    }
+    static void Reset() {
+        JsonDataManager::Clear();
+        PrefabDataManager::Clear();
+        LanguageUtil::ResetForTest();
+        TimePause::Clear();
+        Grid::role = std::make_shared<Role>();
+        Global::PortBuildPeople = {"", ""};
+        NpcChatUI::DestroyInstance();
+    }
+    static Role& role() { return *Grid::role; }
+    std::string TextAt(const std::string& path) const {
+        eng::GameObject* g = h->Find(path);
+        auto* t = g ? g->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text() : std::string();
+    }
+    void Tap() {
+        std::string why;
+        EXPECT_TRUE(h->Tap("UI/NpcChat(Clone)/background_btn", &why)) << why;
+        h->Step(1);
+    }
+    bool BoxOpen() const { return UIManager::GetSpecifiedUI("NpcChat") != nullptr; }
+    std::unique_ptr<eng::testing::Harness> h;
+};
+
+TEST_F(ChatTest, BuildersReadTablesInOrderAndFillBorrowedSpeaker) {
+    role().flag = true;  // keep records in the queue
+    ASSERT_TRUE(NpcChatData::InitNpcChatData("both", 420, "0", "", nullptr, false, 0));
+    ASSERT_TRUE(NpcChatData::InitNpcChatData("storyonly", 420, "0", "", nullptr, false, 0));
+    ASSERT_TRUE(NpcChatData::InitNpcChatData("two", 420, "0", "", nullptr, false, 0));
+    Global::PortBuildPeople = {"6010", "老赌徒"};
+    ASSERT_TRUE(NpcChatData::InitNpcChatData("borrowed", 420, "0", "", nullptr, false, 0));
+    Global::PortBuildPeople = {"6011", "后来者"};
+    auto& q = role().npcChatDataList;
+    ASSERT_EQ(q.size(), 4u);
+    EXPECT_EQ(q[0].messageList, std::vector<std::string>{"其他表的话"});  // "elsetalk" first
+    EXPECT_EQ(q[1].messageList, std::vector<std::string>{"剧情表的话"});
+    EXPECT_EQ(q[1].partList, std::vector<int>{2});                               // digit text
+    EXPECT_EQ(q[2].messageList, (std::vector<std::string>{"第一句\n换行", "第二句"}));
+    EXPECT_EQ(q[2].partList, (std::vector<int>{2, 1}));                          // text and number
+    EXPECT_EQ(q[2].nameList, (std::vector<std::string>{"大副", "船长"}));        // surplus name dropped
+    EXPECT_EQ(q[3].nameList, std::vector<std::string>{"老赌徒"});                // read at build time
+    EXPECT_EQ(q[3].iconList, std::vector<std::string>{"6010"});
+}
+
+TEST_F(ChatTest, BadChatsQueueNothing) {
+    role().flag = true;
+    for (const char* id : {"nowhere", "fewnames", "slot3", "badpart"})
+        EXPECT_FALSE(NpcChatData::InitNpcChatData(id, 420, "0", "", [] { FAIL(); }, false, 0)) << id;
+    EXPECT_FALSE(NpcChatData::InitNpcChatData(std::vector<std::string>{"1"}, std::vector<int>{0},
+                                              std::vector<std::string>{"n"}, std::vector<std::string>{"m"}, 420, "0",
+                                              "", nullptr, false, 0));
+    EXPECT_TRUE(role().npcChatDataList.empty());
+    role().flag = false;
+    NpcChatControl::PlayNpcChat("nowhere", 420, "0", "", [] { FAIL(); }, false, 0);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(TimePause::GetCount(), 0);
+    // Slot 3 is the street box's.
+    EXPECT_TRUE(StreetNpcChatData::InitNpcChatData("params", 0, "0", "", nullptr, false, 0, false));
+}
+
+TEST_F(ChatTest, ReusedListKeepsItsPlaceholderAndParamsFillOnlyWhatIsGiven) {
+    role().flag = true;
+    const std::vector<std::string> icons{"9999"};
+    Global::PortBuildPeople = {"6010", "甲"};
+    NpcChatData::InitNpcChatData(icons, {1}, {"9000"}, {"m"}, 420, "0", "", nullptr, false, 0);
+    Global::PortBuildPeople = {"6011", "乙"};
+    NpcChatData::InitNpcChatData(icons, {1}, {"9000"}, {"m"}, 420, "0", "", nullptr, false, 0);
+    EXPECT_EQ(icons, std::vector<std::string>{"9999"});
+    EXPECT_EQ(role().npcChatDataList[1].iconList, std::vector<std::string>{"6011"});
+
+    struct Case { std::optional<std::string> a, b, c; std::string want; };
+    for (const Case& k : {Case{"A", std::nullopt, std::nullopt, "A给了{b%}和{c%}"},
+                          Case{std::nullopt, "B", "C", "给了B和C"}, Case{"A", "B", "C", "A给了B和C"}}) {
+        role().streetNpcChatList.clear();
+        role().streetFlag = true;
+        ASSERT_TRUE(StreetNpcChatData::InitNpcChatData("params", 0, "0", "", nullptr, false, 0, false));
+        role().streetNpcChatList.back().ReplaceParams(k.a, k.b, k.c);
+        EXPECT_EQ(role().streetNpcChatList.back().messageList[0], k.want);
+    }
+}
+
+TEST_F(ChatTest, QueueOpensHighestTypeFirstAndEqualTypesInArrivalOrder) {
+    std::vector<std::string> opened;
+    auto chat = [&](const std::string& line, int type) {
+        NpcChatControl::PlayNpcChat(std::vector<std::string>{"6001"}, std::vector<int>{1},
+                                    std::vector<std::string>{"n"}, std::vector<std::string>{line}, 420, "0", "",
+                                    [&opened, line] {
+                                        opened.push_back(line);
+                                        TimePause::Reduce();
+                                    },
+                                    false, type);
+    };
+    chat("first", 0);
+    EXPECT_TRUE(BoxOpen());  // idle: at once
+    for (auto [line, type] : std::vector<std::pair<std::string, int>>{{"b0", 0}, {"c1", 1}, {"d0", 0}, {"e1", 1}})
+        chat(line, type);
+    EXPECT_EQ(role().npcChatDataList.size(), 4u);  // busy: they wait
+    for (int i = 0; i < 5 && BoxOpen(); ++i) {
+        Tap();  // complete
+        Tap();  // read: callback, close, next opens
+        h->Step(1);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"first", "c1", "e1", "b0", "d0"}));
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_FALSE(role().flag);
+    EXPECT_EQ(TimePause::GetCount(), 0);
+}
+
+TEST_F(ChatTest, ResetDropsRecordsWithoutCallbacks) {
+    role().flag = true;
+    NpcChatData::InitNpcChatData("two", 420, "0", "", [] { FAIL(); }, false, 0);
+    role().streetFlag = true;
+    StreetNpcChatData::InitNpcChatData("params", 0, "0", "", [] { FAIL(); }, false, 0, false);
+    role().ReSet();
+    EXPECT_TRUE(role().npcChatDataList.empty());
+    EXPECT_TRUE(role().streetNpcChatList.empty());
+    EXPECT_FALSE(role().flag || role().streetFlag || role().cardFlag);
+}
+
+TEST_F(ChatTest, TypewriterStepsByCodePointAndTapsCompleteBeforeAdvancing) {
+    NpcChatControl::PlayNpcChat("emoji", 420, "0", "", nullptr, false, 0);
+    auto ui = NpcChatUI::GetInstance();
+    ASSERT_TRUE(ui->npcChatControl);
+    ui->npcChatControl->CancelInvokeRepeating();  // step by hand
+    const std::string line = "a😀中b";
+    const size_t n = eng::Utf8::Count(line);
+    for (size_t k = 1; k <= n; ++k) {
+        ui->RefreshChat();
+        const std::string shown = TextAt("UI/NpcChat(Clone)/bg/t_2/talk_2");
+        EXPECT_TRUE(eng::Utf8::IsValid(shown));
+        EXPECT_EQ(shown, eng::Utf8::Substr(line, 0, k));
+        EXPECT_EQ(h->Find("UI/NpcChat(Clone)/bg/t_2/arrow_2")->activeSelf(), k == n) << k;
+    }
+    // Complete after n - 1 further steps from the first one; the next tap closes (a one-line record).
+    Tap();
+    h->Step(1);
+    EXPECT_FALSE(BoxOpen());
+
+    // A tap while typing completes the line and does not advance.
+    NpcChatControl::PlayNpcChat("two", 420, "0", "", nullptr, false, 0);
+    h->Step(1);
+    Tap();
+    EXPECT_EQ(TextAt("UI/NpcChat(Clone)/bg/t_2/talk_2"), "第一句\n换行");
+    EXPECT_EQ(NpcChatUI::GetInstance()->currentIndex, 0);
+    Tap();
+    EXPECT_EQ(NpcChatUI::GetInstance()->currentIndex, 1);
+}
+
+TEST_F(ChatTest, FrameSitsByYOnTheVirtualScreen) {
+    for (auto [y, want] : std::vector<std::pair<int, float>>{{420, 62}, {260, -98}, {110, -248}}) {
+        NpcChatControl::PlayNpcChat("both", y, "0", "", nullptr, false, 0);
+        ASSERT_TRUE(BoxOpen());
+        EXPECT_FLOAT_EQ(h->Find("UI/NpcChat(Clone)/bg")->transform()->localPosition().y, want) << y;
+        NpcChatUI::GetInstance()->DestroyNpcChat();
+        h->Step(1);
+    }
+}
+
+TEST_F(ChatTest, CallbackRunsOnceAndStopDestoryKeepsTheBox) {
+    int calls = 0;
+    NpcChatControl::PlayNpcChat("both", 420, "0", "", [&] { ++calls; }, true, 0);
+    for (int i = 0; i < 4; ++i) Tap();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(BoxOpen());
+    NpcChatUI::GetInstance()->DestroyNpcChat();
+    h->Step(1);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(TimePause::GetCount(), 1);  // nothing released it: kept until the next scene entry
+}
+
+TEST_F(ChatTest, ShowNpcChatRestoresThePauseAndChatsQueuedFromCallbacksWaitForTheBox) {
+    TimePause::Add();
+    bool secondOpenedWhileFirstUp = false;
+    NpcChatControl::ShowNpcChat("t_one", [&] {
+        TimePause::Reduce();
+        NpcChatControl::ShowNpcChat("t_two");
+        secondOpenedWhileFirstUp = NpcChatUI::GetInstance()->npcChatData->messageList[0] != "第一句\n换行";
+    });
+    EXPECT_EQ(TimePause::GetCount(), 2);
+    Tap();
+    Tap();
+    EXPECT_FALSE(secondOpenedWhileFirstUp);
+    h->Step(1);
+    // The next box was built while the first one was being destroyed.
+    ASSERT_TRUE(BoxOpen());
+    EXPECT_EQ(TextAt("UI/NpcChat(Clone)/bg/t_2/name_2"), "cmsg_chat_name_6001");
+    NpcChatUI::GetInstance()->npcChatControl->CancelInvokeRepeating();  // the tap steps frames too
+    Tap();
+    EXPECT_TRUE(BoxOpen());  // the first tap completes the line
+    Tap();
+    h->Step(1);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(TimePause::GetCount(), 1);
+}
+}  // namespace
