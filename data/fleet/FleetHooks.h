@@ -1,0 +1,56 @@
+#pragma once
+// The fleet model's calls into panels and services that live in other folders. The model stays
+// plain data code: each owner installs its entry when it is built, and an entry left empty answers
+// as that neighbour would with nothing on screen (no panel, nothing to report, no bonus).
+#include <functional>
+#include <string>
+
+class Room;
+
+struct FleetHooks {
+    FleetHooks() = delete;
+
+    // GameOverUI::ShowGameOverPanel
+    inline static std::function<void()> showGameOverPanel;
+    // BattleSceneUI::HiddenLoseContent
+    inline static std::function<void()> hiddenLoseContent;
+    // TeamInfoUI::Refresh (the HUD's fleet panel)
+    inline static std::function<void()> refreshTeamInfo;
+    // TaskBag::CheckAnnualAndMarketTaskGoodsReduce(goods id, units)
+    inline static std::function<void(const std::string&, int)> goodsReduce;
+    // TaskBag::CheckStory("11", goods id, units as text) when goods come aboard
+    inline static std::function<void(const std::string& event, const std::string& id, const std::string& num)>
+        checkStory;
+    // BattleSceneInitData.testFlag (the battle test mode)
+    inline static std::function<bool()> battleTestMode;
+    // The ship interior's panel of a table room kind, opened with that room / redrawn.
+    inline static std::function<void(Room&)> openRoomPanel;
+    inline static std::function<void(Room&)> refreshRoomPanel;
+    // ShipBodyManager::ReplaceEquip(room) of the current ship-interior scene.
+    inline static std::function<bool(Room&)> replaceEquip;
+
+    static void ShowGameOverPanel() {
+        if (showGameOverPanel) showGameOverPanel();
+    }
+    static void HiddenLoseContent() {
+        if (hiddenLoseContent) hiddenLoseContent();
+    }
+    static void RefreshTeamInfo() {
+        if (refreshTeamInfo) refreshTeamInfo();
+    }
+    static void GoodsReduce(const std::string& id, int num) {
+        if (goodsReduce) goodsReduce(id, num);
+    }
+    static void CheckStory(const std::string& event, const std::string& id, const std::string& num) {
+        if (checkStory) checkStory(event, id, num);
+    }
+    static bool BattleTestMode() { return battleTestMode && battleTestMode(); }
+    static void OpenRoomPanel(Room& room) {
+        if (openRoomPanel) openRoomPanel(room);
+    }
+    static void RefreshRoomPanel(Room& room) {
+        if (refreshRoomPanel) refreshRoomPanel(room);
+    }
+    // No ship interior open: nothing to choose from.
+    static bool ReplaceEquip(Room& room) { return replaceEquip && replaceEquip(room); }
+};

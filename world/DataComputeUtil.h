@@ -1,0 +1,16 @@
+#pragma once
+// The game's stat and price formulas: one static class, so the rules that turn table values into
+// numbers the player sees sit side by side.
+class Room;
+class Ship;
+
+class DataComputeUtil {
+public:
+    DataComputeUtil() = delete;
+
+    // Recomputes the derived values of one room from its level values, its equipment and its sailor
+    // (a sailor UUID naming nobody is cleared). Nothing happens for no room. False, after one error
+    // line, when a row or a required equipment stat is missing; the room is then half done, so the
+    // ship computes on copies.
+    static bool BuildRoom(Room* room, const Ship& ship);
+};
