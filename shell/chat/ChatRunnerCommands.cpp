@@ -1,6 +1,7 @@
 // Runner steps for the dialogue queues, so scripts can queue chats by id and priority and check the
 // game-time pause they hold.
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "data/TimePause.h"
@@ -38,14 +39,20 @@ const bool kRegistered = [] {
             c.harness.Step(1);
             return true;
         });
-    ScriptRunner::RegisterCommand("street-chat", "street-chat CHATID TYPE", [](ScriptRunner::Context& c, std::string& e) {
-        int type = 0, y = 0;
-        if (!ReadChat(c, type, y, e)) return false;
-        if (StreetNpcChatData::InitNpcChatData(c.args[0], y, "0", "", [] { TimePause::Reduce(); }, false, type, false))
-            Grid::role->PlayStreetNpcChat();
-        c.harness.Step(1);
-        return true;
-    });
+    ScriptRunner::RegisterCommand(
+        "street-chat", "street-chat CHATID TYPE [A [B [C]]]   (a street chat, its placeholders filled)",
+        [](ScriptRunner::Context& c, std::string& e) {
+            int type = 0;
+            if (c.args.size() < 2 || c.args.size() > 5 || !ReadInt(c.args[1], type))
+                return e = "needs CHATID TYPE [A [B [C]]]", false;
+            auto arg = [&](size_t i) { return i < c.args.size() ? std::optional<std::string>(c.args[i]) : std::nullopt; };
+            if (StreetNpcChatData::InitNpcChatData(c.args[0], 420, "0", "", nullptr, false, type, false)) {
+                Grid::role->streetNpcChatList.back().ReplaceParams(arg(2), arg(3), arg(4));
+                Grid::role->PlayStreetNpcChat();
+            }
+            c.harness.Step(1);
+            return true;
+        });
     ScriptRunner::RegisterCommand("card-chat", "card-chat CHATID TYPE", [](ScriptRunner::Context& c, std::string& e) {
         int type = 0, y = 0;
         if (!ReadChat(c, type, y, e)) return false;

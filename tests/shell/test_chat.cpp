@@ -12,6 +12,8 @@
 #include "shell/cache/PrefabDataManager.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/chat/NpcChatUI.h"
+#include "shell/chat/StreetNpcChatControl.h"
+#include "shell/chat/StreetNpcChatUI.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogue/Role.h"
 #include "shell/ui/UIManager.h"
@@ -74,6 +76,7 @@ protected:
         Grid::role = std::make_shared<Role>();
         Global::PortBuildPeople = {"", ""};
         NpcChatUI::DestroyInstance();
+        StreetNpcChatUI::DestroyInstance();
     }
     static Role& role() { return *Grid::role; }
     std::string TextAt(const std::string& path) const {
@@ -260,5 +263,56 @@ TEST_F(ChatTest, ShowNpcChatRestoresThePauseAndChatsQueuedFromCallbacksWaitForTh
     h->Step(1);
     EXPECT_FALSE(BoxOpen());
     EXPECT_EQ(TimePause::GetCount(), 1);
+}
+
+TEST_F(ChatTest, StreetBoxDrawsGirlAndHostInSlotThreeAndTypesAfterADelay) {
+    struct Case { const char* id; int slot; };
+    for (const Case& k : {Case{"girl", 3}, Case{"host", 3}, Case{"plain", 1}}) {
+        StreetNpcChatControl::PlayNpcChat(k.id, 420, "0", "", nullptr, false, 0, false);
+        ASSERT_TRUE(UIManager::GetSpecifiedUI("marketNPC3")) << k.id;
+        const std::string base = "UI/marketNPC3(Clone)/bg/t_" + std::to_string(k.slot);
+        h->Step(1);
+        EXPECT_TRUE(h->Find(base)->activeSelf()) << k.id;
+        EXPECT_EQ(TextAt(base + "/talk_" + std::to_string(k.slot)), "") << "no character before 0.05 s";
+        if (k.slot == 3) {
+            EXPECT_FALSE(h->Find("UI/marketNPC3(Clone)/bg/t_1")->activeSelf());
+        }
+        h->Step(6);
+        EXPECT_NE(TextAt(base + "/talk_" + std::to_string(k.slot)), "") << k.id;
+        StreetNpcChatUI::GetInstance()->DestroyNpcChat();
+        h->Step(1);
+        EXPECT_FALSE(role().streetFlag) << "the typing component frees the street queue";
+    }
+    EXPECT_EQ(TimePause::GetCount(), 0);
+}
+
+TEST_F(ChatTest, StreetScheduleShowsTheLastLinesAndFinishesWithoutATap) {
+    struct Case { const char* id; std::string slot1, slot2; };
+    for (const Case& k : {Case{"sched3", "其他表的话", "第二句"}, Case{"sched1", "", "第二句"}}) {
+        int calls = 0;
+        StreetNpcChatControl::PlayNpcChat(k.id, 420, "0", "", [&] { ++calls; }, true, 0, true);
+        EXPECT_EQ(calls, 1) << k.id;
+        EXPECT_EQ(TextAt("UI/marketNPC3(Clone)/bg/t_1/talk_1"), k.slot1) << k.id;
+        EXPECT_EQ(TextAt("UI/marketNPC3(Clone)/bg/t_2/talk_2"), k.slot2) << k.id;
+        EXPECT_TRUE(role().streetFlag) << "the girl panel frees the queue after a schedule box";
+        StreetNpcChatUI::GetInstance()->DestroyNpcChat();
+        h->Step(1);
+        role().streetFlag = false;
+    }
+}
+
+TEST_F(ChatTest, StreetTwoButtonsCloseTheBoxOnlyWhenAsked) {
+    for (bool destoryUI : {false, true}) {
+        int yes = 0;
+        StreetNpcChatControl::PlayNpcChat("plain", 420, "0", "", nullptr, true, 0, false);
+        StreetNpcChatUI::GetInstance()->InitTwoBtn(nullptr, "", [&] { ++yes; }, "", destoryUI);
+        std::string why;
+        ASSERT_TRUE(h->Tap("UI/marketNPC3(Clone)/bg/yesornotalk/YesBtn", &why)) << why;
+        h->Step(1);
+        EXPECT_EQ(yes, 1);
+        EXPECT_EQ(UIManager::GetSpecifiedUI("marketNPC3") != nullptr, !destoryUI);
+        if (!destoryUI) StreetNpcChatUI::GetInstance()->DestroyNpcChat();
+        h->Step(1);
+    }
 }
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// The street and girl chat box: the NPC box's twin with a third slot for the girl or host, its own
+// option panels and a schedule mode that shows the last lines at once. It takes no pause level.
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "shell/chat/StreetNpcChatData.h"
+#include "shell/ui/SingletonBase.h"
+#include "shell/ui/UIHelper.h"
+
+class StreetNpcChatControl;
+
+class StreetNpcChatUI : public SingletonBase<StreetNpcChatUI> {
+public:
+    inline static const std::string PanelPath = "Common/marketNPC3";
+
+    eng::Ref<eng::GameObject> NpcChat;
+    DecendantsBag NpcChatDecendantsBag;
+    int currentIndex = 0;
+    std::optional<StreetNpcChatData> npcChatData;
+    eng::Ref<StreetNpcChatControl> npcChatControl;
+    int currentScheduleIndex = 0;
+
+    // Called by Role::PlayStreetNpcChat only.
+    bool InitNpcChat(StreetNpcChatData data);
+    void Refresh();
+    void InitUI(const std::string& message);
+    void RefreshChat();
+    void Next();
+    void RefreshUINoRepeating();
+    void DestroyNpcChat();
+    void Destroy();
+
+    void InitTitlePanel(const std::string& title);
+    void InitTwoBtn(Global::CallBack no, const std::string& noTxt, Global::CallBack yes, const std::string& yesTxt,
+                    bool destoryUI);
+    void InitOneBtn(const std::string& btnName, Global::CallBack callback);
+    void SetYesBtnIsInteractableFalse();
+
+    // The slot a line is drawn in: "Girl…" and "6053…" portraits always take slot 3.
+    static int SlotOf(const std::string& icon, int part);
+
+private:
+    std::string Line() const;
+    int LineLength() const;
+    eng::GameObject* Part(const std::string& name) const;
+    unsigned opened_ = 0;
+};
