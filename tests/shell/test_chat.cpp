@@ -11,7 +11,9 @@
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/PrefabDataManager.h"
 #include "shell/chat/NpcChatControl.h"
+#include "shell/chat/MarketNpcChatUI.h"
 #include "shell/chat/NpcChatUI.h"
+#include "shell/dialogs/ReminderUI.h"
 #include "shell/chat/StreetNpcChatControl.h"
 #include "shell/chat/StreetNpcChatUI.h"
 #include "shell/core/Grid.h"
@@ -313,6 +315,37 @@ TEST_F(ChatTest, StreetTwoButtonsCloseTheBoxOnlyWhenAsked) {
         EXPECT_EQ(UIManager::GetSpecifiedUI("marketNPC3") != nullptr, !destoryUI);
         if (!destoryUI) StreetNpcChatUI::GetInstance()->DestroyNpcChat();
         h->Step(1);
+    }
+}
+
+TEST_F(ChatTest, MarketRemarksSpeakAsTheirCharacterAndCloseTheStreetBox) {
+    MarketNpcChatUI::GetInstance()->InitMarketNpcChatUI(MartetNpcType::thief, "t_two", nullptr, true);
+    auto street = StreetNpcChatUI::GetInstance();
+    ASSERT_TRUE(street->npcChatData);
+    EXPECT_EQ(street->npcChatData->iconList, std::vector<std::string>{"2021"});
+    EXPECT_EQ(street->npcChatData->partList, std::vector<int>{1});
+    EXPECT_EQ(street->npcChatData->nameList, std::vector<std::string>{"小偷"});
+    EXPECT_TRUE(MarketNpcChatUI::GetIcon(MartetNpcType::girl).empty());
+    street->npcChatControl->CancelInvokeRepeating();
+    for (int i = 0; i < 3; ++i) street->Next();
+    h->Step(1);
+    EXPECT_TRUE(UIManager::GetSpecifiedUI("marketNPC3")) << "destoryUI keeps the box for its buttons";
+    street->DestroyNpcChat();
+    h->Step(1);
+
+    // Without a callback the box closes after the line; a panel a callback opens stays up.
+    for (bool opensPanel : {false, true}) {
+        Global::CallBack cb;
+        if (opensPanel) cb = [] { ReminderUI::GetInstance()->InitReminderUI("已送达", "", nullptr); };
+        MarketNpcChatUI::GetInstance()->InitNpcChatUI(MartetNpcType::dog, "t_two", cb);
+        auto s2 = StreetNpcChatUI::GetInstance();
+        s2->npcChatControl->CancelInvokeRepeating();
+        s2->Next();
+        s2->Next();
+        h->Step(1);
+        EXPECT_FALSE(UIManager::GetSpecifiedUI("marketNPC3")) << opensPanel;
+        EXPECT_EQ(UIManager::GetSpecifiedUI("ReminderUI") != nullptr, opensPanel);
+        EXPECT_FALSE(role().streetFlag);
     }
 }
 }  // namespace
