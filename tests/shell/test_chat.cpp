@@ -11,6 +11,8 @@
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/PrefabDataManager.h"
 #include "shell/chat/NpcChatControl.h"
+#include "cards/CardEventChatUI.h"
+#include "shell/chat/CardEventChatControl.h"
 #include "shell/chat/MarketNpcChatUI.h"
 #include "shell/chat/NpcChatUI.h"
 #include "shell/dialogs/ReminderUI.h"
@@ -79,6 +81,7 @@ protected:
         Global::PortBuildPeople = {"", ""};
         NpcChatUI::DestroyInstance();
         StreetNpcChatUI::DestroyInstance();
+        CardEventChatUI::DestroyInstance();
     }
     static Role& role() { return *Grid::role; }
     std::string TextAt(const std::string& path) const {
@@ -347,5 +350,27 @@ TEST_F(ChatTest, MarketRemarksSpeakAsTheirCharacterAndCloseTheStreetBox) {
         EXPECT_EQ(UIManager::GetSpecifiedUI("ReminderUI") != nullptr, opensPanel);
         EXPECT_FALSE(role().streetFlag);
     }
+}
+
+TEST_F(ChatTest, CardBoxTypesAtOnceTakesNoLevelAndFreesItsQueue) {
+    int calls = 0;
+    CardEventChatControl::PlayNpcChat("two", 330, "0", "", [&] { ++calls; }, false, 0, "t_else");
+    CardEventChatControl::PlayNpcChat("both", 330, "0", "", nullptr, false, 0, "t_story");
+    ASSERT_TRUE(UIManager::GetSpecifiedUI("CardEvent"));
+    EXPECT_EQ(role().cardNpcChatList.size(), 1u);
+    h->Step(1);
+    EXPECT_EQ(TextAt("UI/CardEvent(Clone)/bg/t_2/talk_2"), "第") << "the first character at once";
+    EXPECT_EQ(TextAt("UI/CardEvent(Clone)/bg/title"), "其他表的话");
+    EXPECT_EQ(TimePause::GetCount(), 0);
+    auto card = CardEventChatUI::GetInstance();
+    card->npcChatControl->CancelInvokeRepeating();
+    for (int i = 0; i < 4; ++i) card->Next();
+    EXPECT_EQ(calls, 1);
+    h->Step(1);
+    EXPECT_EQ(TextAt("UI/CardEvent(Clone)/bg/title"), "剧情表的话") << "the next card chat opened";
+    EXPECT_TRUE(role().cardFlag);
+    CardEventChatUI::GetInstance()->DestroyNpcChat();
+    h->Step(1);
+    EXPECT_FALSE(role().cardFlag);
 }
 }  // namespace

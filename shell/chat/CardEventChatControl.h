@@ -1,0 +1,28 @@
+#pragma once
+// The typing component of the card-run chat box (first step at once) and the statics through which
+// the card run queues its event chats.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/res/ComponentRegistry.h"
+#include "shell/core/Global.h"
+
+class CardEventChatControl : public eng::Behaviour {
+    ENG_COMPONENT_NOCOPY(CardEventChatControl)
+public:
+    CardEventChatControl();
+
+    void AddInvokeRepeating();
+    void CancelInvokeRepeating();
+    void SetInterval();
+    void OnDestroy() override;
+
+    // Row chatid of "elsetalk", else of "talk".
+    static void PlayNpcChat(const std::string& chatid, int y, const std::string& gift, const std::string& id,
+                            Global::CallBack callBack, bool stopDestory, int type, const std::string& title);
+    static void PlayNpcChat(const std::vector<std::string>& icon, const std::vector<int>& part,
+                            const std::vector<std::string>& name, const std::vector<std::string>& messgae, int y,
+                            const std::string& gift, const std::string& id, Global::CallBack callBack,
+                            bool stopDestory, int type, const std::string& title);
+};
