@@ -1,34 +1,97 @@
 #include "data/SchoolScience.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "data/UserData.h"
 #include "data/rows/research/ScienceConf.h"
+#include "engine/scene/Engine.h"
+#include "shell/cache/JsonDataManager.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
+
+namespace {
+
+struct Effect {
+    std::string kind;  // empty: no effect ("0"), or a row that does not read
+    float value = 0;
+    bool broken = false;  // a row that does not read: reported when it is asked for
+};
+
+// The research table's effects, parsed once per loaded table: ship refreshes ask for several kinds
+// per ship, and reading rows and splitting cells each time would cost more than the refresh. A new
+// parse of the table (a scene change) is a new table object, so the weak handle tells when to
+// build again.
+const std::unordered_map<std::string, Effect>* Effects() {
+    static std::weak_ptr<const rows::Json> parsedFrom;
+    static std::unordered_map<std::string, Effect> effects;
+    static const bool hooked = [] {
+        eng::Engine::AddResetHook([] {
+            parsedFrom.reset();
+            effects.clear();
+        });
+        return true;
+    }();
+    (void)hooked;
+    auto table = JsonDataManager::getData(ScienceConf::kTable);
+    if (!table) return nullptr;
+    if (parsedFrom.lock() == table) return &effects;
+    effects.clear();
+    parsedFrom = table;
+    if (!table->is_object()) return &effects;
+    for (const auto& [id, row] : table->items()) {
+        Effect e;
+        if (!row.is_object()) {
+            e.broken = true;
+        } else {
+            auto cell = row.find("effect");
+            if (cell == row.end() || !cell->is_string()) {
+                e.broken = true;
+            } else if (const std::string& effect = cell->get_ref<const std::string&>(); effect != "0") {
+                auto parts = rows::SplitComma(effect);
+                auto value = parts.size() >= 2 ? rows::ReadFloat(parts[1]) : std::nullopt;
+                if (parts.size() >= 2 && !value) {
+                    e.broken = true;
+                } else if (value) {
+                    e.kind = parts[0];
+                    e.value = *value;
+                }
+            }
+        }
+        effects.emplace(id, std::move(e));
+    }
+    return &effects;
+}
+
+}  // namespace
 
 float SchoolScience::GetTechEffect(TechEffectType type) {
     float r = 1.0f;
     if (!Grid::userData) return r;
+    const auto* effects = Effects();
+    if (!effects) return r;
     const std::string kind = std::to_string(static_cast<int32_t>(type));
     for (const std::string& id : Grid::userData->schoolScience.scienceBag) {
         if (id.empty()) {
             tLog::LogError("获取技能效果值时,出现scienceBag中的id有空对象", "");
             continue;
         }
-        // Ship refreshes ask several times per ship; the table comes from the scene's cache.
-        auto found = rows::FindRow(ScienceConf::kTable, id);
-        if (!found) continue;
-        // Only the effect cell is read: building whole rows here would cost more than the refresh.
-        rows::RowReader reader(ScienceConf::kTable, *found->row, id);
-        std::string effect;
-        if (!reader.Text("effect", effect) || effect == "0") continue;
-        auto parts = rows::SplitComma(effect);
-        if (parts.size() < 2 || parts[0] != kind) continue;
-        auto value = rows::ReadFloat(parts[1]);
-        if (!value) {
-            reader.FailCell("effect", effect, "the value is not a float");
+        auto it = effects->find(id);
+        if (it == effects->end()) {
+            rows::ReportError(rows::ErrorLine(ScienceConf::kTable, id, "", "no such row"));
             continue;
         }
-        r = r + *value;
+        if (it->second.broken) {
+            // Read again through the row reader, so the line names the fault as every table read does.
+            auto found = rows::FindRow(ScienceConf::kTable, id);
+            if (found) {
+                rows::RowReader reader(ScienceConf::kTable, *found->row, id);
+                std::string effect;
+                if (reader.Text("effect", effect)) reader.FailCell("effect", effect, "the value is not a float");
+            }
+            continue;
+        }
+        if (it->second.kind == kind) r = r + it->second.value;
     }
     return r;
 }

@@ -37,9 +37,17 @@ bool SailSkill(const Sailor& s, const char* type, float& out) {
     return true;
 }
 
+// The room's A(key): the value under key in the room skill of its sailor, already looked up.
+float AutoAdd(const Sailor& s, const char* key) {
+    if (!s.sailorConf.autoskill) return 0;
+    const auto& status = s.sailorConf.autoskill->status;
+    auto it = status.find(key);
+    return it == status.end() ? 0.0f : it->second;
+}
+
 // A per-level factor times the sailor's level plus a flat bonus, from the sailor's room skill.
-float LevelBonus(const Room& room, const Sailor& s, const char* perLevel, const char* flat) {
-    return room.GetAutoSkillAddByType(perLevel) * static_cast<float>(s.lv) + room.GetAutoSkillAddByType(flat);
+float LevelBonus(const Sailor& s, const char* perLevel, const char* flat) {
+    return AutoAdd(s, perLevel) * static_cast<float>(s.lv) + AutoAdd(s, flat);
 }
 
 // An equipment stat the room cannot do without.
@@ -64,9 +72,9 @@ bool BuildCaptain(Captain& c) {
         !SailSkill(*s, "kl", c.kl))
         return false;
     c.fightAtkAdd = static_cast<float>((static_cast<double>(c.lp) * 0.6 / 300 + 0.4) * static_cast<double>(c.cratk));
-    c.fightAtkAdd = c.fightAtkAdd * (1 + c.GetAutoSkillAddByType("9"));
+    c.fightAtkAdd = c.fightAtkAdd * (1 + AutoAdd(*s, "9"));
     c.cannonAtkAdd = static_cast<float>((static_cast<double>(c.fp) * 0.6 / 300 + 0.4) * static_cast<double>(c.ccatk));
-    c.cannonAtkAdd = c.cannonAtkAdd * (1 + c.GetAutoSkillAddByType("10"));
+    c.cannonAtkAdd = c.cannonAtkAdd * (1 + AutoAdd(*s, "10"));
     return true;
 }
 
@@ -74,7 +82,7 @@ bool BuildSailorroom(Sailorroom& r, const Ship& ship) {
     r.fightAtk = r.fightAdd = r.fightSkill = r.fightUIAdd = 0;
     auto s = TakeSailor(r);
     if (!s) return true;
-    r.fightAdd = LevelBonus(r, *s, "1", "2");
+    r.fightAdd = LevelBonus(*s, "1", "2");
     if (!SailSkill(*s, "lp", r.fightSkill)) return false;
     float g = static_cast<float>(static_cast<double>(r.fightSkill) * 0.2 / 300);
     float h = static_cast<float>(static_cast<double>(r.fightAdd) * 0.6 + 1);
@@ -90,7 +98,7 @@ bool BuildEngineroom(Engineroom& e, const Ship& ship) {
     if (!e.equip) return true;
     auto s = TakeSailor(e);
     if (!s) return true;
-    e.speedAdd = LevelBonus(e, *s, "3", "4");
+    e.speedAdd = LevelBonus(*s, "3", "4");
     if (!SailSkill(*s, "sa", e.sailSkill)) return false;
     float esp = 0;
     if (!RequiredStat(*e.equip, "e_sp", esp)) return false;
@@ -109,7 +117,7 @@ bool BuildCannonroom(Cannonroom& c) {
     if (!c.equip) return true;
     auto s = TakeSailor(c);
     if (!s) return true;
-    c.cannonAdd = LevelBonus(c, *s, "5", "6");
+    c.cannonAdd = LevelBonus(*s, "5", "6");
     if (!SailSkill(*s, "fp", c.cannonSkill)) return false;
     float atk = 0;
     if (!RequiredStat(*c.equip, "c_atk", atk)) return false;
@@ -124,7 +132,7 @@ bool BuildKitchen(Kitchen& k) {
         k.skillAdd = k.sailSkill = k.lossPer = 0;
         return true;
     }
-    k.skillAdd = LevelBonus(k, *s, "7", "8");
+    k.skillAdd = LevelBonus(*s, "7", "8");
     if (!SailSkill(*s, "kl", k.sailSkill)) return false;
     k.lossPer = static_cast<float>(((static_cast<double>(k.sailSkill) / 300) * 0.5 + 0.5) *
                                    static_cast<double>(k.consume) * (static_cast<double>(k.skillAdd) + 1));
@@ -138,8 +146,8 @@ bool BuildWarroom(Warroom& w) {
     if (!SailSkill(*s, "kl", w.sailSkill)) return false;
     double L = s->lv;
     float o = static_cast<float>((static_cast<double>(w.sailSkill) / 300) * 0.5 + 0.5);
-    double a15 = w.GetAutoSkillAddByType("15"), a16 = w.GetAutoSkillAddByType("16");
-    double a17 = w.GetAutoSkillAddByType("17"), a18 = w.GetAutoSkillAddByType("18");
+    double a15 = AutoAdd(*s, "15"), a16 = AutoAdd(*s, "16");
+    double a17 = AutoAdd(*s, "17"), a18 = AutoAdd(*s, "18");
     w.fightDown = static_cast<float>((1 + a15 * L + a16) * static_cast<double>(o) * static_cast<double>(w.rtdef));
     w.cannonDown = static_cast<float>((1 + a17 * L + a18) * static_cast<double>(o) * static_cast<double>(w.rcdef));
     return true;
@@ -150,12 +158,12 @@ bool BuildTrainingroom(Trainingroom& t) {
     t.fightUp = t.hpPer = t.cannonUp = t.skillAdd = t.sailSkill = 0;
     auto s = TakeSailor(t);
     if (!s) return true;
-    t.skillAdd = LevelBonus(t, *s, "19", "20");
+    t.skillAdd = LevelBonus(*s, "19", "20");
     if (!SailSkill(*s, "lp", t.sailSkill)) return false;
     double l = static_cast<float>((static_cast<double>(t.sailSkill) / 300) * 0.5 + 0.5);
     t.fightUp = static_cast<float>(l * static_cast<double>(t.rtatk) * (static_cast<double>(t.skillAdd) + 1));
     t.hpPer = static_cast<float>(l * static_cast<double>(t.rtcatk));
-    t.canSkillAdd = LevelBonus(t, *s, "21", "22");
+    t.canSkillAdd = LevelBonus(*s, "21", "22");
     // The cannon factor scales with "rtatk" like the melee one.
     t.cannonUp = static_cast<float>(l * static_cast<double>(t.rtatk) * (static_cast<double>(t.canSkillAdd) + 1));
     return true;
