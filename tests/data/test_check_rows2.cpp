@@ -46,6 +46,8 @@ std::vector<Fault> Faults() {
          R"(table "hfleet" row "hfleet_1": the fleet has no ship in "ship1" to "ship9")"},
         {"bfleet", [](OJson& t) { t["pfleet_1"]["flagship"] = "4"; }, R"(table "bfleet" row "pfleet_1" column "flagship": "4" does not count one of the fleet's 3 ships)"},
         {"jship", [](OJson& t) { t["jship_1"]["npc"] = "nobody"; }, R"(table "jship" row "jship_1" column "npc": "nobody" is no row of table "bfleet")"},
+        {"npcboat", [](OJson& t) { t["4003"]["equip"] = "1009,1999"; },
+         R"(table "npcboat" row "4003" column "equip": "1009,1999" names "1999", which table "equip" lacks)"},
         {"sailor", [](OJson& t) { t["6001"]["deck"] = "deck_none"; }, R"(table "sailor" row "6001" column "deck": "deck_none" is no row of table "npcdeck")"},
         // World events.
         {"battleevent", [](OJson& t) { t["battleevent_1"]["storybattle"] = "hfleet_9"; },

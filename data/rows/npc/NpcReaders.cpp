@@ -6,6 +6,7 @@
 #include "data/rows/npc/MonsterConf.h"
 #include "data/rows/npc/NpcType.h"
 #include "data/rows/npc/Npcbattle.h"
+#include "data/rows/npc/Npcboat.h"
 #include "data/rows/npc/NpcchatConf.h"
 #include "data/rows/npc/Pfleet.h"
 #include "data/rows/npc/Rfleet.h"
@@ -30,6 +31,7 @@ const RegisterTableReader kPatrols("bfleet", [](const std::string& key, const Js
 const RegisterTableReader kStory("sfleet", [](const std::string& key, const Json&) { return Sfleet::ById(key).has_value(); });
 const RegisterTableReader kWarEvents("hfleet", [](const std::string&, const Json& row) { return BattleEventFleet().Init(row); });
 const RegisterTableReader kMonsters("monster", [](const std::string&, const Json& row) { return MonsterConf().InitMonsterConf(row); });
+const RegisterTableReader kShips("npcboat", [](const std::string&, const Json& row) { return Npcboat().InitNpcboat(row); });
 const RegisterTableReader kLevels("npcbattle", [](const std::string&, const Json& row) { return Npcbattle().InitNpcbattle(row); });
 const RegisterTableReader kTypes("npctype", [](const std::string&, const Json& row) { return NpcType().InitNpcType(row); });
 const RegisterTableReader kChats("npcchat", [](const std::string& key, const Json&) { return NpcchatConf::ById(key).has_value(); });
