@@ -47,7 +47,7 @@ public:
 
     // A stat refresh works on copies and keeps them only when the whole ship computed.
     virtual std::shared_ptr<Room> Clone() const { return std::make_shared<Room>(*this); }
-    virtual void Assign(const Room& computed) { *this = Room(computed); }
+    virtual void Assign(const Room& computed) { *this = computed; }
 
     // The room skill of the assigned sailor, or none (no sailor, or a UUID naming nobody).
     std::optional<AutoSkill> GetAutoSkill() const;
@@ -65,11 +65,14 @@ public:
         v("sailorId", self.sailorId);
     }
 
-    // Item maps (the material list) copy but do not copy-assign: assignments go through a copy
-    // that is then moved in.
+    // Item maps (the material list) copy but do not copy-assign in place, so an assignment makes a
+    // copy and moves it in.
     Room(const Room&) = default;
     Room(Room&&) = default;
-    Room& operator=(const Room&) = default;
+    Room& operator=(const Room& other) {
+        if (this != &other) *this = Room(other);
+        return *this;
+    }
     Room& operator=(Room&&) = default;
 
 protected:
@@ -85,7 +88,7 @@ protected:
         return true;
     }
     template <class Kind> static void AssignAs(Kind& self, const Room& computed) {
-        if (auto* same = dynamic_cast<const Kind*>(&computed)) self = Kind(*same);
+        if (auto* same = dynamic_cast<const Kind*>(&computed)) self = *same;
     }
     template <class Read> bool ReadLevelRow(RoomTypeId kind, int32_t level, Read readOwn);
 

@@ -316,7 +316,7 @@ bool Ship::ReBuildRoom() {
             continue;
         }
         // The saved base fields, the saved item included, replace the starting ones.
-        static_cast<Room&>(*room) = Room(*saved);
+        static_cast<Room&>(*room) = *saved;
         if (!room->InitLv(room->lv)) return false;
         rebuilt.push_back(std::move(room));
     }

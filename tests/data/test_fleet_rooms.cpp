@@ -273,3 +273,36 @@ TEST_F(FleetTest, ARoomNamingNobodyIsClearedAtTheNextRefresh) {
     EXPECT_EQ(RoomOf(ship, RoomTypeId::captain)->sailorId, "");
     EXPECT_EQ(As<Captain>(RoomOf(ship, RoomTypeId::captain)).fightAtkAdd, 0.0f);
 }
+
+TEST_F(FleetTest, ResearchSumsIntoMultipliersAndSkipsWhatItCannotRead) {
+    struct Case {
+        std::vector<std::string> learned;
+        TechEffectType type;
+        float expected;
+        int errorLines;
+    };
+    const std::vector<Case> cases = {
+        {{}, TechEffectType::amor, 1.0f, 0},
+        {{"amor_10"}, TechEffectType::amor, 1.1f, 0},
+        {{"amor_10", "hp_05", "none"}, TechEffectType::hp, 1.05f, 0},
+        {{"amor_10"}, TechEffectType::maxSeaMan, 1.0f, 0},
+        {{"", "missing", "bad", "amor_10"}, TechEffectType::amor, 1.1f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.learned.size());
+        User().schoolScience.scienceBag = c.learned;
+        eng::LogCapture log;
+        EXPECT_EQ(SchoolScience::GetTechEffect(c.type), c.expected);
+        int lines = 0;
+        for (size_t at = log.text().find("[error]"); at != std::string::npos; at = log.text().find("[error]", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, c.errorLines) << log.text();
+    }
+    // The hold and the galley read theirs.
+    User().schoolScience.scienceBag = {"store_10", "loss_10"};
+    EXPECT_EQ(User().schoolScience.GetStorageFloat(), 1.1f);
+    EXPECT_EQ(User().schoolScience.GetKitchenEffect(), 1.1f);
+    ShipPtr ship = Ship::Create("t_full");
+    EXPECT_EQ(As<Warehouse>(RoomOf(ship, RoomTypeId::warehouse)).GetStorage(), 1100);
+    EXPECT_FLOAT_EQ(As<Kitchen>(RoomOf(ship, RoomTypeId::kitchen)).GetConsume(), 0.2f * 1.1f);
+}
