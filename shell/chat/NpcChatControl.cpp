@@ -66,3 +66,8 @@ void NpcChatControl::ShowNpcChat(const std::string& message, Global::CallBack ca
     PlayNpcChat(std::vector<std::string>{"6001"}, std::vector<int>{2}, std::vector<std::string>{"cmsg_chat_name_6001"},
                 std::vector<std::string>{LanguageUtil::get(message)}, 420, "0", "", std::move(callBack), stopDestory, 0);
 }
+
+void NpcChatControl::ShanMuChat(const std::string& msg, Global::CallBack callback, bool flag) {
+    PlayNpcChat(std::vector<std::string>{"6004"}, std::vector<int>{1}, std::vector<std::string>{"cmsg_chat_name_6004"},
+                std::vector<std::string>{msg}, 400, "", "", std::move(callback), flag, 0);
+}

@@ -41,6 +41,8 @@ public:
                             bool stopDestory, int type);
     static void PlayNpcChat(const Json& talkItem, int y, const std::string& gift, const std::string& id,
                             Global::CallBack callBack, bool stopDestory, int type);
+    // One remark of the captain (portrait "6004", slot 1, y 400).
+    static void ShanMuChat(const std::string& msg, Global::CallBack callback, bool flag);
     // One line of the player's mate. Without a callback the line releases the pause level its box took.
     static void ShowNpcChat(const std::string& message, Global::CallBack callBack = nullptr, bool stopDestory = false);
 };

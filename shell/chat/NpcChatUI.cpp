@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "explore/DetailUI.h"
 #include "shell/audio/AudioUtil.h"
+#include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/log/tLog.h"
@@ -148,4 +149,49 @@ void NpcChatUI::Destroy() {
     npcChatControl = nullptr;
     NpcChat = nullptr;
     currentScheduleIndex = 0;
+}
+
+void NpcChatUI::CloseTopPanel() {
+    if (eng::GameObject* top = UIManager::PopUI()) eng::Object::Destroy(top);
+}
+
+bool NpcChatUI::ShowYesOrNo(Global::CallBack no, Global::CallBack yes) {
+    if (!NpcChat) return false;
+    eng::GameObject* panel = Part("yesornotalk");
+    eng::GameObject* bg = Part("bg");
+    eng::GameObject* yesBtn = Part("YesBtn");
+    eng::GameObject* noBtn = Part("NoBtn");
+    auto* yesB = yesBtn ? yesBtn->GetComponent<eng::Button>() : nullptr;
+    auto* noB = noBtn ? noBtn->GetComponent<eng::Button>() : nullptr;
+    if (!panel || !bg || !yesB || !noB) {
+        tLog::LogError("NpcChat: the option panel is incomplete; the choice is abandoned", "");
+        return false;
+    }
+    panel->transform()->SetPosition(bg->transform()->position());
+    panel->SetActive(true);
+    yesB->onClick.Add([yes] {
+        if (yes) yes();
+    });
+    noB->onClick.Add([no] {
+        if (no) no();
+    });
+    return true;
+}
+
+void NpcChatUI::InitStartFishing(Global::CallBack callBack) {
+    ShowYesOrNo(
+        [] {
+            TimePause::Reduce();
+            CloseTopPanel();
+        },
+        std::move(callBack));
+}
+
+void NpcChatUI::InitRecruitSailor(Global::CallBack callBack) { ShowYesOrNo([] { CloseTopPanel(); }, std::move(callBack)); }
+
+void NpcChatUI::InitMFleetGoods(Global::CallBack CallBack) {
+    if (!ShowYesOrNo([] { CloseTopPanel(); }, std::move(CallBack))) return;
+    for (auto [part, id] : {std::pair{"NoBtn_Text", "Tid_897"}, std::pair{"YesBtn_Text", "Tid_898"}})
+        if (eng::GameObject* g = Part(part))
+            if (auto* t = g->GetComponent<eng::Text>()) t->SetText(LanguageUtil::get(id));
 }

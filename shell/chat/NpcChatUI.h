@@ -33,10 +33,20 @@ public:
     void DestroyNpcChat();
     void Destroy();
 
+    // Yes/no option panels on the open box, shown where the frame sits; each is the callback (or is
+    // called by the callback) of a record queued with stopDestory. A missing part abandons the panel.
+    void InitStartFishing(Global::CallBack callBack);
+    void InitRecruitSailor(Global::CallBack callBack);
+    void InitMFleetGoods(Global::CallBack CallBack);
+
     // Frame height for a record's y on the virtual screen.
     static int FrameY(int y);
 
 private:
+    // Shows "yesornotalk" over the frame and wires its buttons; false when a part is missing.
+    bool ShowYesOrNo(Global::CallBack no, Global::CallBack yes);
+    // Pops the top panel (the chat box itself) and destroys it.
+    static void CloseTopPanel();
     int LineLength() const;
     const std::string& Line() const;
     eng::GameObject* Part(const std::string& name) const;

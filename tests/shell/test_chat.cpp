@@ -373,4 +373,38 @@ TEST_F(ChatTest, CardBoxTypesAtOnceTakesNoLevelAndFreesItsQueue) {
     h->Step(1);
     EXPECT_FALSE(role().cardFlag);
 }
+
+TEST_F(ChatTest, OptionPanelsSitOnTheFrameAndReleaseOnlyWhereTheyShould) {
+    struct Case { const char* name; bool tapYes; int wantCalls; int wantPause; bool boxStays; };
+    for (const Case& k : {Case{"fishing", false, 0, 0, false}, Case{"fishing", true, 1, 1, true},
+                          Case{"recruit", false, 0, 1, false}, Case{"goods", true, 1, 1, true}}) {
+        TimePause::Clear();
+        int calls = 0;
+        const std::string which = k.name;
+        NpcChatControl::PlayNpcChat("both", 260, "0", "", [&calls, which] {
+            auto ui = NpcChatUI::GetInstance();
+            Global::CallBack yes = [&calls] { ++calls; };
+            if (which == "fishing") ui->InitStartFishing(yes);
+            else if (which == "recruit") ui->InitRecruitSailor(yes);
+            else ui->InitMFleetGoods(yes);
+        }, true, 0);
+        NpcChatUI::GetInstance()->npcChatControl->CancelInvokeRepeating();
+        NpcChatUI::GetInstance()->Next();
+        NpcChatUI::GetInstance()->Next();
+        eng::GameObject* panel = h->Find("UI/NpcChat(Clone)/yesornotalk");
+        ASSERT_TRUE(panel && panel->activeSelf()) << k.name;
+        EXPECT_NEAR(panel->transform()->position().y, h->Find("UI/NpcChat(Clone)/bg")->transform()->position().y, 0.01f);
+        if (which == "goods") {
+            EXPECT_EQ(TextAt("UI/NpcChat(Clone)/yesornotalk/NoBtn/NoBtn_Text"), LanguageUtil::get("Tid_897"));
+        }
+        std::string why;
+        ASSERT_TRUE(h->Tap(std::string("UI/NpcChat(Clone)/yesornotalk/") + (k.tapYes ? "YesBtn" : "NoBtn"), &why)) << why;
+        h->Step(1);
+        EXPECT_EQ(calls, k.wantCalls) << k.name;
+        EXPECT_EQ(TimePause::GetCount(), k.wantPause) << k.name;
+        EXPECT_EQ(BoxOpen(), k.boxStays) << k.name;
+        if (BoxOpen()) NpcChatUI::GetInstance()->DestroyNpcChat();
+        h->Step(1);
+    }
+}
 }  // namespace
