@@ -9,6 +9,9 @@
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Global.h"
 
+class Story;
+class SideStory;
+
 class NpcChatControl : public eng::Behaviour {
     ENG_COMPONENT_NOCOPY(NpcChatControl)
 public:
@@ -41,6 +44,13 @@ public:
                             bool stopDestory, int type);
     static void PlayNpcChat(const Json& talkItem, int y, const std::string& gift, const std::string& id,
                             Global::CallBack callBack, bool stopDestory, int type);
+    // The "talk" row the story step's row names.
+    static void PlayNpcChat(const Story& story, Global::CallBack callBack, bool stopDestory, int type);
+    static void PlayNpcChat(const SideStory& sideStory, Global::CallBack callBack, bool stopDestory, int type);
+    // Ask before a story scene starts. The confirmation holds one pause level that every way it closes
+    // gives back once; while another confirmation is open nothing is asked and no level is taken.
+    static void ShowMainStoryConfirmPanel(const Story& story);
+    static void ShowSideStoryConfirmPanel(const SideStory& sideStory);
     // One remark of the captain (portrait "6004", slot 1, y 400).
     static void ShanMuChat(const std::string& msg, Global::CallBack callback, bool flag);
     // One line of the player's mate. Without a callback the line releases the pause level its box took.

@@ -7,6 +7,9 @@
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Global.h"
 
+class Story;
+class SideStory;
+
 class NpcChatData {
 public:
     using Json = JsonDataManager::Json;
@@ -22,6 +25,9 @@ public:
     bool stopDestory = false;
     int type = 0;
 
+    // The "talk" row named by the step's row; y and gift from that row, id the step's.
+    static bool InitNpcChatData(const Story& story, Global::CallBack callBack, bool stopDestory, int type);
+    static bool InitNpcChatData(const SideStory& sideStory, Global::CallBack callBack, bool stopDestory, int type);
     // Row chatid of "elsetalk", else of "talk".
     static bool InitNpcChatData(const std::string& chatid, int y, const std::string& gift, const std::string& id,
                                 Global::CallBack callBack, bool stopDestory, int type);

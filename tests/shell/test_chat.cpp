@@ -14,6 +14,8 @@
 #include "cards/CardEventChatUI.h"
 #include "shell/chat/CardEventChatControl.h"
 #include "shell/chat/MarketNpcChatUI.h"
+#include "shell/dialogs/JudgeUI.h"
+#include "story/Story.h"
 #include "shell/chat/NpcChatUI.h"
 #include "shell/dialogs/ReminderUI.h"
 #include "shell/chat/StreetNpcChatControl.h"
@@ -405,6 +407,46 @@ TEST_F(ChatTest, OptionPanelsSitOnTheFrameAndReleaseOnlyWhereTheyShould) {
         EXPECT_EQ(BoxOpen(), k.boxStays) << k.name;
         if (BoxOpen()) NpcChatUI::GetInstance()->DestroyNpcChat();
         h->Step(1);
+    }
+}
+
+TEST_F(ChatTest, StoryConfirmationGivesItsLevelBackOnceHoweverItCloses) {
+    const Story story{"mainstory_1"};
+    auto judge = [] { return JudgeUI::GetInstance()->GetJudgeUI(); };
+    // Yes: the story chat opens (its row's y), and once it is read the count is back where it was.
+    NpcChatControl::ShowMainStoryConfirmPanel(story);
+    EXPECT_EQ(TimePause::GetCount(), 1);
+    NpcChatControl::ShowMainStoryConfirmPanel(story);  // a second one while one is open
+    EXPECT_EQ(TimePause::GetCount(), 1);
+    h->Step(1);
+    std::string why;
+    ASSERT_TRUE(h->Tap("UI/JudgeUI(Clone)/frame/judge_button_yes", &why)) << why;
+    h->Step(1);
+    EXPECT_FALSE(judge());
+    ASSERT_TRUE(BoxOpen());
+    EXPECT_FLOAT_EQ(h->Find("UI/NpcChat(Clone)/bg")->transform()->localPosition().y, -98);
+    EXPECT_EQ(TimePause::GetCount(), 1);
+    NpcChatUI::GetInstance()->npcChatControl->CancelInvokeRepeating();
+    Tap();
+    Tap();
+    h->Step(1);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(TimePause::GetCount(), 0);
+
+    // No, and a clear of the stack: each gives the level back once.
+    for (bool clear : {false, true}) {
+        NpcChatControl::ShowMainStoryConfirmPanel(story);
+        ASSERT_TRUE(judge());
+        EXPECT_EQ(TimePause::GetCount(), 1);
+        if (clear) {
+            UIManager::Clear();
+        } else {
+            ASSERT_TRUE(h->Tap("UI/JudgeUI(Clone)/frame/judge_button_no", &why)) << why;
+        }
+        h->Step(2);
+        EXPECT_FALSE(judge()) << clear;
+        EXPECT_EQ(TimePause::GetCount(), 0) << clear;
+        EXPECT_FALSE(BoxOpen());
     }
 }
 }  // namespace
