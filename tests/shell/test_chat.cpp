@@ -35,6 +35,7 @@ protected:
             const fs::path dir = eng::Files::MakeTempDir("tidemark-chat-");
             for (const char* d : {"Prefabs", "sound"}) fs::create_directory_symlink(src / "assets" / d, dir / d);
             fs::create_directory(dir / "JsonData");
+            fs::create_directory_symlink(src / "tests/shell/chat/Sprites", dir / "Sprites");
             for (auto& f : fs::directory_iterator(src / "tests/shell/chat/JsonData"))
                 fs::copy_file(f.path(), dir / "JsonData" / f.path().filename());
             for (const char* lang : {"chatId_zh", "cmsg_zh", "zh", "Name_Tid_zh", "TaskTalk_zh", "StoryTalk_zh",
@@ -447,6 +448,27 @@ TEST_F(ChatTest, StoryConfirmationGivesItsLevelBackOnceHoweverItCloses) {
         EXPECT_FALSE(judge()) << clear;
         EXPECT_EQ(TimePause::GetCount(), 0) << clear;
         EXPECT_FALSE(BoxOpen());
+    }
+}
+
+TEST_F(ChatTest, SmallStandardPortraitsGoToTheXImage) {
+    struct Case { const char* icon; bool plain, x; };
+    // "none" has no sprite: the portraits stay as the line before left them.
+    for (const Case& k : {Case{"small", false, true}, Case{"big", true, false}, Case{"none", true, false}}) {
+        NpcChatControl::PlayNpcChat(std::vector<std::string>{"big", k.icon}, std::vector<int>{1, 1},
+                                    std::vector<std::string>{"n", "n"}, std::vector<std::string>{"a", "b"}, 420, "0",
+                                    "", nullptr, false, 0);
+        auto ui = NpcChatUI::GetInstance();
+        ui->npcChatControl->CancelInvokeRepeating();
+        ui->Next();  // complete "a"
+        ui->Next();  // on to the second line
+        EXPECT_EQ(h->Find("UI/NpcChat(Clone)/bg/t_1/npc_1")->activeSelf(), k.plain) << k.icon;
+        EXPECT_EQ(h->Find("UI/NpcChat(Clone)/bg/t_1/npc_1x")->activeSelf(), k.x) << k.icon;
+        if (k.x) {
+            EXPECT_TRUE(h->Find("UI/NpcChat(Clone)/bg/t_1/npc_1x")->GetComponent<eng::Image>()->sprite);
+        }
+        ui->DestroyNpcChat();
+        h->Step(1);
     }
 }
 }  // namespace
