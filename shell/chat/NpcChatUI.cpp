@@ -6,7 +6,9 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "battle/BattleTalkControler.h"
 #include "explore/DetailUI.h"
+#include "port/WharfManager.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"
@@ -194,4 +196,40 @@ void NpcChatUI::InitMFleetGoods(Global::CallBack CallBack) {
     for (auto [part, id] : {std::pair{"NoBtn_Text", "Tid_897"}, std::pair{"YesBtn_Text", "Tid_898"}})
         if (eng::GameObject* g = Part(part))
             if (auto* t = g->GetComponent<eng::Text>()) t->SetText(LanguageUtil::get(id));
+}
+
+void NpcChatUI::InitOutPort() { ShowYesOrNo([] { CloseTopPanel(); }, [] { WharfManager::ExitPortYesBtn(); }); }
+
+void NpcChatUI::InitBattleTalk() {
+    if (!NpcChat) return;
+    eng::GameObject* panel = Part("battletalk");
+    eng::GameObject* options = Part("yesornotalk");
+    eng::GameObject* bg = Part("bg");
+    eng::GameObject* yesBtn = Part("YesBtn");
+    eng::GameObject* noBtn = Part("NoBtn");
+    eng::GameObject* b1 = Part("BattleTalkBtn_1");
+    eng::GameObject* b2 = Part("BattleTalkBtn_2");
+    eng::GameObject* b3 = Part("BattleTalkBtn_3");
+    auto* escape = b2 ? b2->GetComponent<eng::Button>() : nullptr;
+    auto* fight = b3 ? b3->GetComponent<eng::Button>() : nullptr;
+    if (!panel || !options || !bg || !yesBtn || !noBtn || !b1 || !escape || !fight) {
+        tLog::LogError("NpcChat: the battle talk panel is incomplete; the choice is abandoned", "");
+        return;
+    }
+    panel->SetActive(true);
+    panel->transform()->SetPosition(bg->transform()->position());
+    options->transform()->SetPosition(bg->transform()->position());
+    b1->SetActive(false);
+    // Each button takes the x of its yes/no twin and keeps its own height.
+    auto moveX = [](eng::GameObject* b, eng::GameObject* to) {
+        eng::Vec3 p = b->transform()->position();
+        b->transform()->SetPosition({to->transform()->position().x, p.y, 0});
+    };
+    moveX(b2, noBtn);
+    escape->onClick.Add([] { BattleTalkControler::EscapeBtn(); });
+    if (BattleTalkControler::HasTreasure7())
+        if (eng::GameObject* t5 = Part("BattleTalkBtnText_5"))
+            if (auto* t = t5->GetComponent<eng::Text>()) t->SetText(std::to_string(80) + "%");
+    moveX(b3, yesBtn);
+    fight->onClick.Add([] { BattleTalkControler::BattleBtn(); });
 }

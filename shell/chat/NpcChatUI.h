@@ -38,6 +38,9 @@ public:
     void InitStartFishing(Global::CallBack callBack);
     void InitRecruitSailor(Global::CallBack callBack);
     void InitMFleetGoods(Global::CallBack CallBack);
+    void InitOutPort();
+    // The pre-battle talk: escape under "NoBtn", fight under "YesBtn".
+    void InitBattleTalk();
 
     // Frame height for a record's y on the virtual screen.
     static int FrameY(int y);

@@ -13,6 +13,7 @@
 #include "shell/chat/NpcChatControl.h"
 #include "cards/CardEventChatUI.h"
 #include "shell/chat/CardEventChatControl.h"
+#include "battle/BattleTalkControler.h"
 #include "shell/chat/MarketNpcChatUI.h"
 #include "shell/dialogs/JudgeUI.h"
 #include "story/Story.h"
@@ -470,5 +471,32 @@ TEST_F(ChatTest, SmallStandardPortraitsGoToTheXImage) {
         ui->DestroyNpcChat();
         h->Step(1);
     }
+}
+
+TEST_F(ChatTest, BattleTalkPutsEscapeAndFightUnderNoAndYes) {
+    NpcChatControl::PlayNpcChat("both", 420, "0", "", [] { NpcChatUI::GetInstance()->InitBattleTalk(); }, true, 0);
+    auto ui = NpcChatUI::GetInstance();
+    ui->npcChatControl->CancelInvokeRepeating();
+    ui->Next();
+    ui->Next();
+    const std::string box = "UI/NpcChat(Clone)/";
+    EXPECT_TRUE(h->Find(box + "battletalk")->activeSelf());
+    EXPECT_FALSE(h->Find(box + "battletalk/BattleTalkBtn_1")->activeSelf());
+    EXPECT_FALSE(h->Find(box + "yesornotalk")->activeSelf());
+    EXPECT_NEAR(h->Find(box + "battletalk/BattleTalkBtn_2")->transform()->position().x,
+                h->Find(box + "yesornotalk/NoBtn")->transform()->position().x, 0.01f);
+    EXPECT_NEAR(h->Find(box + "battletalk/BattleTalkBtn_3")->transform()->position().x,
+                h->Find(box + "yesornotalk/YesBtn")->transform()->position().x, 0.01f);
+    EXPECT_EQ(TextAt(box + "battletalk/BattleTalkBtnText_5"), "") << "no licence, no 80%";
+    std::string why;
+    ASSERT_TRUE(h->Tap(box + "battletalk/BattleTalkBtn_3", &why)) << why;
+    h->Step(1);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(TimePause::GetCount(), 0);
+
+    struct Case { int draw; bool licence, escapes; };
+    for (const Case& k : {Case{0, false, true}, Case{4999, false, true}, Case{5000, false, false},
+                          Case{7999, true, true}, Case{8000, true, false}, Case{9999, true, false}})
+        EXPECT_EQ(BattleTalkControler::Escapes(k.draw, k.licence), k.escapes) << k.draw << " " << k.licence;
 }
 }  // namespace

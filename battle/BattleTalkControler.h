@@ -1,0 +1,13 @@
+#pragma once
+// The pre-battle talk's two choices. Until the battle scene's talk is built, fighting just closes the
+// talk and an escape is only drawn and reported.
+class BattleTalkControler {
+public:
+    // Closes the talk box and gives back the level its box took.
+    static void BattleBtn();
+    // Draws 0..9999; the escape works below 5000, or below 8000 with the licence "treasure_7".
+    static void EscapeBtn();
+    static bool Escapes(int draw, bool hasTreasure7) { return draw < (hasTreasure7 ? 8000 : 5000); }
+    // Whether the backpack holds "treasure_7"; false until the backpack is built.
+    static bool HasTreasure7() { return false; }
+};
