@@ -8,6 +8,7 @@
 #include "engine/testing/Harness.h"
 #include "shell/chat/CardNpcChatData.h"
 #include "shell/chat/NpcChatControl.h"
+#include "shell/chat/NpcChatUI.h"
 #include "shell/chat/StreetNpcChatData.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogue/Role.h"
@@ -61,6 +62,22 @@ const bool kRegistered = [] {
         c.harness.Step(1);
         return true;
     });
+    ScriptRunner::RegisterCommand(
+        "npc-options", "npc-options CHATID fishing|recruit|goods|outport|battle   (a chat that ends in that choice)",
+        [](ScriptRunner::Context& c, std::string& e) {
+            if (c.args.size() != 2) return e = "needs CHATID and a choice", false;
+            const std::string kind = c.args[1];
+            Global::CallBack show;
+            if (kind == "fishing") show = [] { NpcChatUI::GetInstance()->InitStartFishing([] { TimePause::Reduce(); }); };
+            else if (kind == "recruit") show = [] { NpcChatUI::GetInstance()->InitRecruitSailor(nullptr); };
+            else if (kind == "goods") show = [] { NpcChatUI::GetInstance()->InitMFleetGoods(nullptr); };
+            else if (kind == "outport") show = [] { NpcChatUI::GetInstance()->InitOutPort(); };
+            else if (kind == "battle") show = [] { NpcChatUI::GetInstance()->InitBattleTalk(); };
+            else return e = "unknown choice " + kind, false;
+            NpcChatControl::PlayNpcChat(c.args[0], 420, "0", "", show, true, 0);
+            c.harness.Step(1);
+            return true;
+        });
     ScriptRunner::RegisterCommand("expect-pause", "expect-pause N   (the game-time pause count)",
                                   [](ScriptRunner::Context& c, std::string& e) {
                                       int n = 0;
