@@ -50,19 +50,6 @@ float LevelBonus(const Sailor& s, const char* perLevel, const char* flat) {
     return AutoAdd(s, perLevel) * static_cast<float>(s.lv) + AutoAdd(s, flat);
 }
 
-// An equipment stat the room cannot do without.
-bool RequiredStat(Equip& equip, const char* key, float& out) {
-    const EquipConf* conf = equip.GetConf();
-    if (!conf) return false;
-    auto it = conf->e_status.find(key);
-    if (it == conf->e_status.end()) {
-        rows::ReportError(
-            rows::ErrorLine(EquipConf::kTable, equip.equipId, "e_status", std::string("no \"") + key + "\""));
-        return false;
-    }
-    out = it->second;
-    return true;
-}
 
 bool BuildCaptain(Captain& c) {
     c.fightAtkAdd = c.cannonAtkAdd = c.lp = c.sa = c.fp = c.kl = 0;
@@ -101,7 +88,7 @@ bool BuildEngineroom(Engineroom& e, const Ship& ship) {
     e.speedAdd = LevelBonus(*s, "3", "4");
     if (!SailSkill(*s, "sa", e.sailSkill)) return false;
     float esp = 0;
-    if (!RequiredStat(*e.equip, "e_sp", esp)) return false;
+    if (!DataComputeUtil::RequiredStat(*e.equip, "e_sp", esp)) return false;
     // A ship that needs no crew (no level row, or a crew factor of 0) counts as fully crewed.
     int32_t need = ship.GetRequirementSailor();
     float r = need <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(ship.sailorNum) / static_cast<float>(need));
@@ -120,7 +107,7 @@ bool BuildCannonroom(Cannonroom& c) {
     c.cannonAdd = LevelBonus(*s, "5", "6");
     if (!SailSkill(*s, "fp", c.cannonSkill)) return false;
     float atk = 0;
-    if (!RequiredStat(*c.equip, "c_atk", atk)) return false;
+    if (!DataComputeUtil::RequiredStat(*c.equip, "c_atk", atk)) return false;
     c.cannonAtk = (c.cannonAdd + 1) * ((c.rcatk + 1) * std::trunc(atk) * (c.cannonSkill / 300.0f + 0.4f));
     c.cannonUIAdd = c.cannonSkill / 300.0f * (c.cannonAdd + 1);
     return true;
@@ -227,4 +214,17 @@ bool DataComputeUtil::BuildRoom(Room* room, const Ship& ship) {
         default:
             return true;  // warehouse and ancestor room: their values are their level row's
     }
+}
+
+bool DataComputeUtil::RequiredStat(Equip& equip, const char* key, float& out) {
+    const EquipConf* conf = equip.GetConf();
+    if (!conf) return false;
+    auto it = conf->e_status.find(key);
+    if (it == conf->e_status.end()) {
+        rows::ReportError(
+            rows::ErrorLine(EquipConf::kTable, equip.equipId, "e_status", std::string("no \"") + key + "\""));
+        return false;
+    }
+    out = it->second;
+    return true;
 }

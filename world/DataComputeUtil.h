@@ -1,6 +1,7 @@
 #pragma once
 // The game's stat and price formulas: one static class, so the rules that turn table values into
 // numbers the player sees sit side by side.
+class Equip;
 class Room;
 class Ship;
 
@@ -13,4 +14,7 @@ public:
     // line, when a row or a required equipment stat is missing; the room is then half done, so the
     // ship computes on copies.
     static bool BuildRoom(Room* room, const Ship& ship);
+    // An "e_status" stat of an equipment item that a room or ship cannot do without; false, after one
+    // error line naming the item and the key, when the item's row or the stat is missing.
+    static bool RequiredStat(Equip& equip, const char* key, float& out);
 };

@@ -34,19 +34,6 @@ float T(TechEffectType type) { return SchoolScience::GetTechEffect(type); }
 
 template <class Kind> const Kind* As(const RoomPtr& room) { return dynamic_cast<const Kind*>(room.get()); }
 
-// A cannon stat the battle reads; its absence stops the refresh.
-bool CannonStat(Equip& equip, const char* key, float& out) {
-    const EquipConf* conf = equip.GetConf();
-    if (!conf) return false;
-    auto it = conf->e_status.find(key);
-    if (it == conf->e_status.end()) {
-        rows::ReportError(
-            rows::ErrorLine(EquipConf::kTable, equip.equipId, "e_status", std::string("no \"") + key + "\""));
-        return false;
-    }
-    out = it->second;
-    return true;
-}
 
 // The first "upgradego" row whose "rank" and "shiplv" texts match, in table order.
 const rows::Json* FindUpgradegoRow(const JsonDataManager::Table& table, const std::string& rank, int32_t level) {
@@ -163,8 +150,9 @@ bool Ship::RefreshParameters() {
             case RoomTypeId::cannonroom:
                 if (auto* c = As<Cannonroom>(room); c && c->equip && !c->sailorId.empty()) {
                     float rog = 0, gap = 0, kill = 0;
-                    if (!CannonStat(*c->equip, "c_rog", rog) || !CannonStat(*c->equip, "c_sp", gap) ||
-                        !CannonStat(*c->equip, "k_per", kill))
+                    if (!DataComputeUtil::RequiredStat(*c->equip, "c_rog", rog) ||
+                        !DataComputeUtil::RequiredStat(*c->equip, "c_sp", gap) ||
+                        !DataComputeUtil::RequiredStat(*c->equip, "k_per", kill))
                         return false;
                     nCannonDist = fleetnum::Trunc<int32_t>(rog, "cannon range");
                     nGap = std::trunc(gap);

@@ -263,15 +263,7 @@ void ParseTransition(const json& j, AnimatorController& c, const std::string& ct
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& path) {
     json root;
-    std::string err;
-    if (!ParseJson(text, root, &err)) {
-        Error(path, err);
-        return nullptr;
-    }
-    if (!root.is_object()) {
-        Error(path, "a controller is a JSON object");
-        return nullptr;
-    }
+    if (!ParseObject(text, path, "a controller is a JSON object", root)) return nullptr;
     const std::string top = path + ": ";
     CheckKeys(root, {"parameters", "clips", "states", "defaultState", "transitions"}, top);
     auto c = std::make_shared<AnimatorController>();

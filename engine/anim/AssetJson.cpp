@@ -1,5 +1,7 @@
 #include "engine/anim/AssetJson.h"
 
+#include "engine/res/Resources.h"
+
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -67,6 +69,19 @@ const nlohmann::json* ReadArray(const nlohmann::json& obj, const char* key, cons
         return nullptr;
     }
     return &v;
+}
+
+bool ParseObject(const std::string& text, const std::string& path, const char* what, nlohmann::json& out) {
+    std::string err;
+    if (!ParseJson(text, out, &err)) {
+        Error(path, err);
+        return false;
+    }
+    if (!out.is_object()) {
+        Error(path, what);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace eng::anim_json

@@ -27,6 +27,9 @@ bool ReadBool(const nlohmann::json& obj, const char* key, bool& out, const std::
 // An array under `key`, or null (absent, or an error when it is something else).
 const nlohmann::json* ReadArray(const nlohmann::json& obj, const char* key, const std::string& context);
 
+// The asset's text as a JSON object; false after an error naming the asset (`what` says what it should be).
+bool ParseObject(const std::string& text, const std::string& path, const char* what, nlohmann::json& out);
+
 // Parsed assets by path, kept until the engine shuts down. `kind` names the asset in the error line.
 template <class T, class Parse>
 std::shared_ptr<T> LoadCached(std::map<std::string, std::shared_ptr<T>>& cache, const std::string& path,

@@ -43,15 +43,7 @@ const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view name) 
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& path) {
     json root;
-    std::string err;
-    if (!ParseJson(text, root, &err)) {
-        Error(path, err);
-        return nullptr;
-    }
-    if (!root.is_object()) {
-        Error(path, "skeleton data is a JSON object");
-        return nullptr;
-    }
+    if (!ParseObject(text, path, "skeleton data is a JSON object", root)) return nullptr;
     CheckKeys(root, {"animations"}, path + ": ");
     auto data = std::make_shared<SkeletonData>();
     data->path = path;
