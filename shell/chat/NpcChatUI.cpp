@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "battle/BattleTalkControler.h"
 #include "explore/DetailUI.h"
+#include "fleet/ShipMainUI.h"
 #include "port/WharfManager.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
@@ -232,4 +233,23 @@ void NpcChatUI::InitBattleTalk() {
             if (auto* t = t5->GetComponent<eng::Text>()) t->SetText(std::to_string(80) + "%");
     moveX(b3, yesBtn);
     fight->onClick.Add([] { BattleTalkControler::BattleBtn(); });
+}
+
+void NpcChatUI::InitSideStoryBegin(Global::CallBack CallBack) {
+    ShowYesOrNo([] { CloseTopPanel(); },
+                [CallBack] {
+                    auto self = NpcChatUI::GetInstance();
+                    if (self->sideStory) {
+                        TaskBag::BeginNewSideStory(*self->sideStory);
+                        self->sideStory.reset();
+                    }
+                    // Closing with the option panel up grants nothing, so the gift goes here.
+                    if (self->npcChatData) TaskBag::SetGift(self->npcChatData->gift);
+                    CloseTopPanel();
+                    if (CallBack) CallBack();
+                });
+}
+
+void NpcChatUI::InitAverageSailor() {
+    ShowYesOrNo([] { CloseTopPanel(); }, [] { ShipMainUI::ShoAverageOver(); });
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "shell/chat/NpcChatData.h"
+#include "story/SideStory.h"
 #include "shell/ui/SingletonBase.h"
 #include "shell/ui/UIHelper.h"
 
@@ -23,6 +24,8 @@ public:
     eng::Ref<NpcChatControl> npcChatControl;
     // Code points of the current line shown so far; 1 when a line starts.
     int currentScheduleIndex = 0;
+    // The side story the side-story panel offers; set by the story code before it queues the chat.
+    std::optional<SideStory> sideStory;
 
     // Called by Role::PlayNpcChat only; false (no level kept) when the box could not be built.
     bool InitNpcChat(NpcChatData data);
@@ -39,6 +42,8 @@ public:
     void InitRecruitSailor(Global::CallBack callBack);
     void InitMFleetGoods(Global::CallBack CallBack);
     void InitOutPort();
+    void InitSideStoryBegin(Global::CallBack CallBack);
+    void InitAverageSailor();
     // The pre-battle talk: escape under "NoBtn", fight under "YesBtn".
     void InitBattleTalk();
 

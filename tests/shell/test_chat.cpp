@@ -499,4 +499,32 @@ TEST_F(ChatTest, BattleTalkPutsEscapeAndFightUnderNoAndYes) {
                           Case{7999, true, true}, Case{8000, true, false}, Case{9999, true, false}})
         EXPECT_EQ(BattleTalkControler::Escapes(k.draw, k.licence), k.escapes) << k.draw << " " << k.licence;
 }
+
+TEST_F(ChatTest, SideStoryAndAveragingYesCloseTheBoxAndMoveOn) {
+    int calls = 0;
+    NpcChatUI::GetInstance()->sideStory = SideStory{"side_1"};
+    NpcChatControl::PlayNpcChat("both", 420, "0", "", [&calls] {
+        NpcChatUI::GetInstance()->InitSideStoryBegin([&calls] { ++calls; });
+    }, true, 0);
+    auto ui = NpcChatUI::GetInstance();
+    ui->npcChatControl->CancelInvokeRepeating();
+    ui->Next();
+    ui->Next();
+    std::string why;
+    ASSERT_TRUE(h->Tap("UI/NpcChat(Clone)/yesornotalk/YesBtn", &why)) << why;
+    h->Step(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(NpcChatUI::GetInstance()->sideStory);
+    EXPECT_FALSE(BoxOpen());
+
+    NpcChatControl::PlayNpcChat("both", 420, "0", "", [] { NpcChatUI::GetInstance()->InitAverageSailor(); }, true, 0);
+    ui = NpcChatUI::GetInstance();
+    ui->npcChatControl->CancelInvokeRepeating();
+    ui->Next();
+    ui->Next();
+    ASSERT_TRUE(h->Tap("UI/NpcChat(Clone)/yesornotalk/YesBtn", &why)) << why;
+    h->Step(1);
+    ASSERT_TRUE(BoxOpen()) << "the averaging result line follows";
+    EXPECT_FLOAT_EQ(h->Find("UI/NpcChat(Clone)/bg")->transform()->localPosition().y, 42);
+}
 }  // namespace

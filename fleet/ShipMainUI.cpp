@@ -1,0 +1,12 @@
+#include "fleet/ShipMainUI.h"
+
+#include "shell/cache/JsonDataManager.h"
+#include "shell/chat/NpcChatControl.h"
+#include "shell/chat/NpcChatUI.h"
+#include "shell/core/Global.h"
+
+void ShipMainUI::ShoAverageOver() {
+    NpcChatUI::GetInstance()->DestroyNpcChat();
+    if (JsonDataManager::getDataById(Global::chatFileName, std::string("35010")))
+        NpcChatControl::PlayNpcChat(std::string("35010"), 400, "0", "", nullptr, false, 0);
+}
