@@ -7,6 +7,7 @@
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"
 #include "shell/chat/CardEventChatControl.h"
+#include "shell/chat/ChatLines.h"
 #include "shell/dialogue/Role.h"
 #include "shell/log/tLog.h"
 #include "shell/ui/UIManager.h"
@@ -74,20 +75,14 @@ void CardEventChatUI::InitUI(const std::string& message) {
             if (auto* img = portrait->GetComponent<eng::Image>()) img->SetSprite(sprite);
             portrait->SetActive(true);
         }
-    std::string text = message;
-    for (char& c : text)
-        if (c == '@') c = '\n';
+    std::string text = ChatText::NewLines(message);
     if (auto* t = TextOf(Part("talk_" + p))) t->SetText(text);
 }
 
 void CardEventChatUI::RefreshChat() {
     if (!npcChatData) return;
-    InitUI(eng::Utf8::Substr(Line(), 0, static_cast<size_t>(currentScheduleIndex)));
-    if (currentScheduleIndex >= LineLength()) {
+    if (ChatText::TypeStep(Line(), currentScheduleIndex, [this](const std::string& shown) { InitUI(shown); }))
         if (CardEventChatControl* c = npcChatControl.get()) c->CancelInvokeRepeating();
-    } else {
-        ++currentScheduleIndex;
-    }
 }
 
 void CardEventChatUI::Next() {

@@ -1,5 +1,7 @@
 #include "shell/chat/ChatLines.h"
 
+#include "engine/core/Utf8.h"
+
 #include <charconv>
 
 #include "shell/cache/LanguageUtil.h"
@@ -25,12 +27,20 @@ std::optional<int> ParsePart(const ChatRows::Json& v) {
     return n;
 }
 
-std::string NewLines(std::string s) {
+}  // namespace
+
+std::string ChatText::NewLines(std::string s) {
     for (char& c : s)
         if (c == '@') c = '\n';
     return s;
 }
-}  // namespace
+
+bool ChatText::TypeStep(const std::string& line, int& shown, const std::function<void(const std::string&)>& show) {
+    show(eng::Utf8::Substr(line, 0, static_cast<size_t>(shown)));
+    if (shown >= static_cast<int>(eng::Utf8::Count(line))) return true;
+    ++shown;
+    return false;
+}
 
 std::optional<ChatRows::Json> ChatRows::FindRow(const std::string& chatid, const std::vector<std::string>& tables) {
     std::string asked;
@@ -48,7 +58,7 @@ std::optional<ChatLines> ChatRows::FromColumns(const Json& icon, const Json& par
     for (auto& [c, n] : cols)
         if (!c->is_array()) return DataError(where, std::string("column \"") + n + "\" is not a list"), std::nullopt;
     ChatLines l;
-    for (const Json& m : messgae) l.messageList.push_back(NewLines(LanguageUtil::get(Text(m))));
+    for (const Json& m : messgae) l.messageList.push_back(ChatText::NewLines(LanguageUtil::get(Text(m))));
     for (size_t i = 0; i < part.size(); ++i) {
         auto p = ParsePart(part[i]);
         if (!p) return DataError(where, "part " + std::to_string(i + 1) + " is not a whole number"), std::nullopt;
@@ -76,7 +86,7 @@ bool ChatRows::Finish(ChatLines& l, int maxSlot, const std::string& where) {
             return DataError(where, "slot " + std::to_string(l.partList[i]) + " of line " + std::to_string(i + 1) +
                                         " is outside 1-" + std::to_string(maxSlot)),
                    false;
-    for (std::string& m : l.messageList) m = NewLines(LanguageUtil::get(m));
+    for (std::string& m : l.messageList) m = ChatText::NewLines(LanguageUtil::get(m));
     l.nameList.resize(n);
     for (std::string& name : l.nameList) {
         name = LanguageUtil::get(name);

@@ -1,6 +1,7 @@
 #pragma once
 // The lines of one conversation before they become a record: read from a dialogue table row, from
 // its four columns, or from ready lists, then looked up, checked and given their borrowed speaker.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,4 +33,15 @@ public:
     // the record's own copies, so the caller's lists never change. False with a data error line when a
     // list is shorter than the lines or a slot is out of range.
     static bool Finish(ChatLines& lines, int maxSlot, const std::string& where);
+};
+
+// What the three chat boxes share in showing a line.
+class ChatText {
+public:
+    ChatText() = delete;
+    // "@" marks a line break in dialogue texts.
+    static std::string NewLines(std::string s);
+    // One typewriter step: shows the first `shown` code points of `line`; true once the whole line is
+    // out (the box then stops its repeating call), otherwise `shown` moves on by one.
+    static bool TypeStep(const std::string& line, int& shown, const std::function<void(const std::string&)>& show);
 };

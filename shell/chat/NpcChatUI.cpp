@@ -13,6 +13,7 @@
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"
+#include "shell/chat/ChatLines.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/log/tLog.h"
 #include "shell/ui/UIManager.h"
@@ -93,9 +94,7 @@ void NpcChatUI::InitUI(const std::string& message) {
             shown->SetActive(true);
         }
     }
-    std::string text = message;
-    for (char& c : text)
-        if (c == '@') c = '\n';
+    std::string text = ChatText::NewLines(message);
     if (eng::GameObject* t = Part("talk_" + p))
         if (auto* txt = t->GetComponent<eng::Text>()) txt->SetText(text);
 }
@@ -103,12 +102,8 @@ void NpcChatUI::InitUI(const std::string& message) {
 void NpcChatUI::RefreshChat() {
     // A repeating call may still fire in the frame its box closed.
     if (!npcChatData) return;
-    InitUI(eng::Utf8::Substr(Line(), 0, static_cast<size_t>(currentScheduleIndex)));
-    if (currentScheduleIndex >= LineLength()) {
+    if (ChatText::TypeStep(Line(), currentScheduleIndex, [this](const std::string& shown) { InitUI(shown); }))
         if (NpcChatControl* c = npcChatControl.get()) c->CancelInvokeRepeating();
-    } else {
-        ++currentScheduleIndex;
-    }
 }
 
 void NpcChatUI::Next() {

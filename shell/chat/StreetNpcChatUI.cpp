@@ -7,6 +7,7 @@
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"
+#include "shell/chat/ChatLines.h"
 #include "shell/chat/StreetNpcChatControl.h"
 #include "shell/dialogue/Role.h"
 #include "shell/log/tLog.h"
@@ -105,20 +106,14 @@ void StreetNpcChatUI::InitUI(const std::string& message) {
         portrait->SetActive(sprite != nullptr);
         if (auto* img = portrait->GetComponent<eng::Image>()) img->SetSprite(std::move(sprite));
     }
-    std::string text = message;
-    for (char& c : text)
-        if (c == '@') c = '\n';
+    std::string text = ChatText::NewLines(message);
     if (auto* t = TextOf(Part("talk_" + p))) t->SetText(text);
 }
 
 void StreetNpcChatUI::RefreshChat() {
     if (!npcChatData) return;
-    InitUI(eng::Utf8::Substr(Line(), 0, static_cast<size_t>(currentScheduleIndex)));
-    if (currentScheduleIndex >= LineLength()) {
+    if (ChatText::TypeStep(Line(), currentScheduleIndex, [this](const std::string& shown) { InitUI(shown); }))
         if (StreetNpcChatControl* c = npcChatControl.get()) c->CancelInvokeRepeating();
-    } else {
-        ++currentScheduleIndex;
-    }
 }
 
 void StreetNpcChatUI::Next() {
