@@ -6,12 +6,7 @@
 #include "shell/core/Global.h"
 #include "shell/log/tLog.h"
 #include "shell/util/MathUtil.h"
-
-namespace {
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-}
-}  // namespace
+#include "shell/util/StringUtil.h"
 
 void LanguageUtil::EnsureFilled() {
     if (filled_) return;
@@ -35,8 +30,8 @@ void LanguageUtil::AddFileToLanguageDictionary(const std::string& path) {
     }
     for (auto& [key, value] : table->items()) {
         std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-        ReplaceAll(text, " ", "\u00A0");
-        ReplaceAll(text, "@", "\n");
+        StringUtil::ReplaceAll(text, " ", "\u00A0");
+        StringUtil::ReplaceAll(text, "@", "\n");
         languageDictionary[key] = std::move(text);
     }
 }
@@ -45,7 +40,7 @@ std::string LanguageUtil::get(const std::string& key) {
     EnsureFilled();
     if (auto it = languageDictionary.find(key); it != languageDictionary.end()) return it->second;
     std::string text = key;
-    ReplaceAll(text, "@", "\n");
+    StringUtil::ReplaceAll(text, "@", "\n");
     return text;
 }
 

@@ -8,18 +8,8 @@ namespace {
 bool Queue(std::optional<ChatLines> lines, const std::string& where, int y, const std::string& gift,
            const std::string& id, Global::CallBack callBack, bool stopDestory, int type, const std::string& title) {
     if (!lines || !ChatRows::Finish(*lines, 2, where)) return false;
-    CardNpcChatData d;
-    d.iconList = std::move(lines->iconList);
-    d.partList = std::move(lines->partList);
-    d.nameList = std::move(lines->nameList);
-    d.messageList = std::move(lines->messageList);
+    auto d = MakeChatRecord<CardNpcChatData>(std::move(*lines), y, gift, id, std::move(callBack), stopDestory, type);
     d.title = title;
-    d.y = y;
-    d.gift = gift;
-    d.id = id;
-    d.callBack = std::move(callBack);
-    d.stopDestory = stopDestory;
-    d.type = type;
     Grid::role->cardNpcChatList.push_back(std::move(d));
     return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/cache/JsonDataManager.h"
+#include "shell/core/Global.h"
 
 struct ChatLines {
     std::vector<std::string> iconList;
@@ -34,6 +35,25 @@ public:
     // list is shorter than the lines or a slot is out of range.
     static bool Finish(ChatLines& lines, int maxSlot, const std::string& where);
 };
+
+// The fields every chat record has, filled from finished lines and a builder's arguments; the record
+// kinds add their own (a title, the schedule flag) after.
+template <class Record>
+Record MakeChatRecord(ChatLines&& lines, int y, const std::string& gift, const std::string& id,
+                      Global::CallBack callBack, bool stopDestory, int type) {
+    Record d;
+    d.iconList = std::move(lines.iconList);
+    d.partList = std::move(lines.partList);
+    d.nameList = std::move(lines.nameList);
+    d.messageList = std::move(lines.messageList);
+    d.y = y;
+    d.gift = gift;
+    d.id = id;
+    d.callBack = std::move(callBack);
+    d.stopDestory = stopDestory;
+    d.type = type;
+    return d;
+}
 
 // What the three chat boxes share in showing a line.
 class ChatText {

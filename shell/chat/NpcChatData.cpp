@@ -13,17 +13,7 @@ namespace {
 bool Queue(std::optional<ChatLines> lines, const std::string& where, int y, const std::string& gift,
            const std::string& id, Global::CallBack callBack, bool stopDestory, int type) {
     if (!lines || !ChatRows::Finish(*lines, 2, where)) return false;
-    NpcChatData d;
-    d.iconList = std::move(lines->iconList);
-    d.partList = std::move(lines->partList);
-    d.nameList = std::move(lines->nameList);
-    d.messageList = std::move(lines->messageList);
-    d.y = y;
-    d.gift = gift;
-    d.id = id;
-    d.callBack = std::move(callBack);
-    d.stopDestory = stopDestory;
-    d.type = type;
+    auto d = MakeChatRecord<NpcChatData>(std::move(*lines), y, gift, id, std::move(callBack), stopDestory, type);
     Grid::role->npcChatDataList.push_back(std::move(d));
     return true;
 }

@@ -90,3 +90,8 @@ std::string StringUtil::ItemsToString(const std::vector<ItemEntry>& items) {
     }
     return text;
 }
+
+void StringUtil::ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+}

@@ -27,4 +27,6 @@ public:
     static std::optional<ItemDic> StringToDic(const std::string& itemStr);
     // "itemId,num" per entry joined by ";" (the ratio is not written).
     static std::string ItemsToString(const std::vector<ItemEntry>& items);
+    // Replaces every `from` in `s` by `to`, left to right, never inside what was put in.
+    static void ReplaceAll(std::string& s, const std::string& from, const std::string& to);
 };

@@ -5,17 +5,14 @@
 #include "data/rows/trade/goodsConf.h"
 #include "data/rows/world/PortConf.h"
 #include "shell/cache/LanguageUtil.h"
+#include "shell/util/StringUtil.h"
 #include "world/PortUtil.h"
 
 namespace {
 
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-}
-
 // A lookup that failed has already said so; its placeholder stays.
 void ReplaceWith(std::string& s, const std::string& from, const std::optional<std::string>& to) {
-    if (to) ReplaceAll(s, from, *to);
+    if (to) StringUtil::ReplaceAll(s, from, *to);
 }
 
 }  // namespace
@@ -77,7 +74,7 @@ std::string MarketTaskConf::GetNpcSayInfo() const { return Replaced(LanguageUtil
 
 std::string MarketTaskConf::GetTaskManInfo() const {
     std::string key = info;
-    ReplaceAll(key, "Taskinfo", "Taskman");
+    StringUtil::ReplaceAll(key, "Taskinfo", "Taskman");
     std::string text = Replaced(LanguageUtil::get(key));
     if (StateEntriesNeeded(type) > 0) ReplaceWith(text, "{%p}", PortConf::GetName(port));
     return text;
