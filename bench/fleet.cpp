@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/BenchCommon.h"
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Application.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 #include "data/fleet/AncestorEquipRoom.h"
 #include "data/fleet/Cannonroom.h"
 #include "data/fleet/Captain.h"

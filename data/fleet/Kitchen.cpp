@@ -1,6 +1,6 @@
 #include "data/fleet/Kitchen.h"
 
-#include "data/SchoolScience.h"
+#include "data/player/SchoolScience.h"
 #include "data/fleet/FleetHooks.h"
 #include "shell/log/tLog.h"
 #include "shell/ui/UIManager.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 #include "shell/core/Grid.h"
 #include "shell/util/StringUtil.h"
 

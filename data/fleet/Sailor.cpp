@@ -1,6 +1,6 @@
 #include "data/fleet/Sailor.h"
 
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 #include "data/fleet/CheckedInt.h"
 #include "data/fleet/Room.h"
 #include "data/fleet/Ship.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/SchoolScience.h"
-#include "data/UserData.h"
+#include "data/player/SchoolScience.h"
+#include "data/player/UserData.h"
 #include "data/fleet/AncestorEquipRoom.h"
 #include "data/fleet/Cannonroom.h"
 #include "data/fleet/Captain.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 #include "data/fleet/CheckedInt.h"
 #include "data/fleet/FleetHooks.h"
 #include "engine/scene/Scene.h"

@@ -1,6 +1,6 @@
 #include "data/fleet/Warehouse.h"
 
-#include "data/SchoolScience.h"
+#include "data/player/SchoolScience.h"
 #include "data/fleet/CheckedInt.h"
 #include "data/fleet/FleetHooks.h"
 #include "shell/ui/UIManager.h"

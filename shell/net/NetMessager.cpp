@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 #include "data/save/DataStore.h"
 #include "data/save/SLGameManager.h"
 #include "engine/platform/Http.h"

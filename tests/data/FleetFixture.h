@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 #include "data/fleet/FleetHooks.h"
 #include "data/fleet/Room.h"
 #include "data/fleet/Ship.h"

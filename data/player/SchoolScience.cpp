@@ -1,9 +1,9 @@
-#include "data/SchoolScience.h"
+#include "data/player/SchoolScience.h"
 
 #include <memory>
 #include <unordered_map>
 
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 #include "data/rows/research/ScienceConf.h"
 #include "engine/scene/Engine.h"
 #include "shell/cache/JsonDataManager.h"

@@ -1,4 +1,4 @@
-#include "data/UserData.h"
+#include "data/player/UserData.h"
 
 #include <algorithm>
 

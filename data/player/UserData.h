@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/CharacterSkill.h"
-#include "data/SchoolScience.h"
+#include "data/player/CharacterSkill.h"
+#include "data/player/SchoolScience.h"
 #include "data/fleet/Equip.h"
 #include "data/fleet/Sailor.h"
 #include "data/fleet/Ship.h"

@@ -1,4 +1,4 @@
-#include "data/CharacterSkill.h"
+#include "data/player/CharacterSkill.h"
 
 #include <algorithm>
 
