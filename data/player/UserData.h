@@ -27,6 +27,7 @@ public:
     // Takes the device's game-service id when the state holds none.
     void ChangeGamecenterId();
 
+    // ==== bags of ships, sailors, equipment and cards (UserDataBags.cpp) ====
     // ---- ship bag ----
     // A new ship of row `id` into the bag (none, after an error line, when the bag holds 16 or the
     // row cannot be built); with toTeam it then joins the fleet.
@@ -49,6 +50,7 @@ public:
 
     // ---- equipment ----
     void AddEquip(const std::string& id);
+    // ==== end of bags ====
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
         v("shipBag", self.shipBag);
