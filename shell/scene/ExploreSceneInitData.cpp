@@ -1,0 +1,41 @@
+#include "shell/scene/ExploreSceneInitData.h"
+
+#include "data/rows/world/PortConf.h"
+#include "data/save/MiniSave.h"
+#include "engine/scene/Engine.h"
+#include "shell/log/tLog.h"
+#include "shell/scene/PortSceneInitData.h"
+
+namespace {
+const bool kResetHooked = [] {
+    eng::Engine::AddResetHook([] {
+        ExploreSceneInitData::player_x = 0;
+        ExploreSceneInitData::player_y = 0;
+        ExploreSceneInitData::forward.reset();
+        ExploreSceneInitData::mapNum.reset();
+    });
+    return true;
+}();
+}  // namespace
+
+void ExploreSceneInitData::InitData() {
+    forward = "8";
+    player_x = 36.9f;
+    player_y = 38.05f;
+    const std::string port = PortSceneInitData::portTypeId.value_or("");
+    std::optional<PortConf> row = PortConf::ById(port);
+    if (!row) {
+        // The section stays as it was: a guessed one would put the ship in the wrong sea.
+        tLog::LogError("ExploreSceneInitData::InitData: port \"" + port + "\" has no \"port\" row; section unchanged", "");
+        return;
+    }
+    mapNum = row->area;
+}
+
+void ExploreSceneInitData::Refresh(const MiniSave* miniSave) {
+    if (!miniSave) return;
+    mapNum = miniSave->mapNum;
+    player_x = miniSave->player_x;
+    player_y = miniSave->player_y;
+    forward = miniSave->forward;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the scene "Main" (the sea map) reads when it starts: the section and where the ship stands.
+// Process-wide, never saved: a save keeps them in its slot summary and a load copies them back.
+#include <optional>
+#include <string>
+
+class MiniSave;
+
+class ExploreSceneInitData {
+public:
+    ExploreSceneInitData() = delete;
+
+    inline static float player_x = 0;
+    inline static float player_y = 0;
+    inline static std::optional<std::string> forward;  // "1" to "8", the ship's direction frame
+    inline static std::optional<std::string> mapNum;   // "map" row of the section
+
+    // The new-game start: facing "8" at (36.9, 38.05) in the section of PortSceneInitData.portTypeId.
+    static void InitData();
+    // Section, position and facing from a slot summary; none changes nothing.
+    static void Refresh(const MiniSave* miniSave);
+};
