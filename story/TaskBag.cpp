@@ -1,5 +1,7 @@
 #include "story/TaskBag.h"
 
+#include "data/rows/story/SideStoryConf.h"
+#include "shell/cache/JsonDataManager.h"
 #include "shell/log/tLog.h"
 #include "story/SideStory.h"
 #include "story/Story.h"
@@ -13,4 +15,20 @@ void TaskBag::BeginNewStory(const Story& story) { tLog::Log("TaskBag::BeginNewSt
 
 void TaskBag::BeginNewSideStory(const SideStory& sideStory) {
     tLog::Log("TaskBag::BeginNewSideStory " + sideStory.id, "", 1);
+}
+
+void TaskBag::InitTask() {
+    sideStorysToTrigger.clear();
+    auto table = JsonDataManager::getData(SideStoryConf::kTable);
+    if (table && table->is_object()) {
+        for (const auto& [key, row] : table->items()) {
+            auto conf = SideStoryConf::ByRow(row);
+            if (!conf) {
+                tLog::LogError("TaskBag::InitTask: sidestory row " + key + " cannot be read, skipped", "");
+                continue;
+            }
+            if (conf->stype == "1") sideStorysToTrigger.push_back(key);
+        }
+    }
+    curStoryId = kFirstMainStory;
 }

@@ -1,16 +1,33 @@
 #pragma once
-// The task book. For now only the gift a closed chat hands over; the stories, side stories and task
-// lists come with the story subsystem.
+// The task book (UserData.task). So far the gift a closed chat hands over and the start of a new
+// game's stories; the running stories and the task lists come with the story subsystem.
+#include <optional>
 #include <string>
+#include <vector>
 
 class Story;
 class SideStory;
 
 class TaskBag {
 public:
+    inline static const std::string kFirstMainStory = "mainstory_1";
+
+    // Saved, in this order.
+    std::optional<std::string> curStoryId;             // the main story step; none before a game starts
+    std::vector<std::string> sideStorysToTrigger;      // side-story ids waiting for their trigger
+
+    // A new game: every "sidestory" row of stype "1", in key order, waits for its trigger; the
+    // main story begins at "mainstory_1".
+    void InitTask();
+
     // Story begins are reported until the story book is wired in.
     static void BeginNewStory(const Story& story);
     static void BeginNewSideStory(const SideStory& sideStory);
     // "0" or none grant nothing; anything else is reported until item grants are wired in.
     static void SetGift(const std::string& gift);
+
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        v("curStoryId", self.curStoryId);
+        v("sideStorysToTrigger", self.sideStorysToTrigger);
+    }
 };

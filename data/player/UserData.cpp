@@ -4,8 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "shell/core/Global.h"
-#include "shell/dialogs/PopBox.h"
+#include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
+#include "world/CityInfo.h"
+#include "world/PortInfo.h"
+#include "world/VillagePortInfo.h"
+
+UserData::UserData() = default;
 
 void UserData::ChangeGamecenterId() {
     static bool said = false;
@@ -13,3 +18,10 @@ void UserData::ChangeGamecenterId() {
     said = true;
 }
 
+// ---- sections ----
+
+std::shared_ptr<MapSaveData> UserData::GetMapSaveData(const std::string& mapNum) {
+    auto& slot = mapDataDictionary[mapNum];
+    if (!slot) slot = std::make_shared<MapSaveData>(mapNum);
+    return slot;
+}
