@@ -1,6 +1,9 @@
 #include "story/TaskBag.h"
 
+#include <utility>
+
 #include "data/rows/story/SideStoryConf.h"
+#include "engine/scene/Engine.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/log/tLog.h"
 #include "story/SideStory.h"
@@ -9,6 +12,20 @@
 void TaskBag::SetGift(const std::string& gift) {
     if (gift.empty() || gift == "0" || gift == "null") return;
     tLog::Log("TaskBag::SetGift " + gift + ": item grants are not wired in yet", "", 1);
+}
+
+namespace {
+const bool kSideTaskHookReset = [] {
+    eng::Engine::AddResetHook([] { TaskBag::sideTaskConsume = nullptr; });
+    return true;
+}();
+}  // namespace
+
+std::vector<int32_t> TaskBag::SideTaskConsume() {
+    if (sideTaskConsume) return sideTaskConsume();
+    static bool said = false;
+    if (!std::exchange(said, true)) tLog::Log("TaskBag::SideTaskConsume: not built yet", "", 1);
+    return {};
 }
 
 void TaskBag::BeginNewStory(const Story& story) { tLog::Log("TaskBag::BeginNewStory " + story.id, "", 1); }

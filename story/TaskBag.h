@@ -1,6 +1,8 @@
 #pragma once
 // The task book (UserData.task). So far the gift a closed chat hands over and the start of a new
 // game's stories; the running stories and the task lists come with the story subsystem.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,11 @@ public:
     static void BeginNewSideStory(const SideStory& sideStory);
     // "0" or none grant nothing; anything else is reported until item grants are wired in.
     static void SetGift(const std::string& gift);
+
+    // One day off every running side story of Grid.userData.task: the days left of each, last to
+    // first. Empty until the side stories run; a test or their owner may install `sideTaskConsume`.
+    static std::vector<int32_t> SideTaskConsume();
+    inline static std::function<std::vector<int32_t>()> sideTaskConsume;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
         v("curStoryId", self.curStoryId);

@@ -1,8 +1,21 @@
 #include "world/PortUtil.h"
 
+#include <utility>
+#include <vector>
+
 #include "data/rows/Cells.h"
+#include "engine/scene/Engine.h"
+#include "shell/chat/NpcChatControl.h"
 #include "shell/log/tLog.h"
 #include "shell/util/MathUtil.h"
+#include "world/SailEvent.h"
+
+namespace {
+const bool kSailEventHookReset = [] {
+    eng::Engine::AddResetHook([] { PortUtil::getSailEvent = nullptr; });
+    return true;
+}();
+}  // namespace
 
 int PortUtil::GetRandIndex(int range) {
     if (range <= 0) {
@@ -18,4 +31,30 @@ int PortUtil::GetRandIndex(int range) {
 
 std::optional<std::string> PortUtil::GetAreaNameByAreaId(const std::string& areaid) {
     return rows::LookUpShownName("areaconfig", areaid, "name");
+}
+
+std::optional<std::string> PortUtil::GetAreaName(const std::string& mapId) {
+    auto found = rows::FindRow("map", mapId);
+    if (!found) return std::nullopt;
+    rows::RowReader r("map", *found->row, mapId);
+    std::string area;
+    if (!r.Text("area", area)) return std::nullopt;
+    return GetAreaNameByAreaId(area);
+}
+
+std::optional<std::string> PortUtil::GetMapName(const std::string& mapId) {
+    return rows::LookUpShownName("map", mapId, "randomtypename");
+}
+
+void PortUtil::ShowOneDialog(const std::string& mes, const std::string& iconID, const std::string& nameID,
+                             Global::CallBack callback) {
+    NpcChatControl::PlayNpcChat(std::vector<std::string>{iconID}, std::vector<int>{1}, std::vector<std::string>{nameID},
+                                std::vector<std::string>{mes}, 420, "0", "", std::move(callback), false, 0);
+}
+
+std::shared_ptr<SailEvent> PortUtil::GetSailEvent(const std::string& area) {
+    if (getSailEvent) return getSailEvent(area);
+    static bool said = false;
+    if (!std::exchange(said, true)) tLog::Log("PortUtil::GetSailEvent: not built yet", "", 1);
+    return nullptr;
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The yearly task. Only the calendar's daily check exists so far.
+#include <functional>
+
+class AnnualTask {
+public:
+    AnnualTask() = delete;
+
+    // The day's countdown and the January result or panel; nothing until the task book is built
+    // (a test or its owner may install `checkProgress`).
+    static void CheckProgress();
+    inline static std::function<void()> checkProgress;
+};
