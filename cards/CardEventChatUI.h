@@ -4,35 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "shell/chat/CardEventChatControl.h"
 #include "shell/chat/CardNpcChatData.h"
-#include "shell/ui/SingletonBase.h"
-#include "shell/ui/UIHelper.h"
+#include "shell/chat/ChatBox.h"
 
-class CardEventChatControl;
-
-class CardEventChatUI : public SingletonBase<CardEventChatUI> {
+class CardEventChatUI : public ChatBox<CardEventChatUI, CardNpcChatData, CardEventChatControl> {
 public:
     inline static const std::string PanelPath = "RLCard/CardEvent";
-
-    eng::Ref<eng::GameObject> NpcChat;
-    DecendantsBag NpcChatDecendantsBag;
-    int currentIndex = 0;
-    std::optional<CardNpcChatData> npcChatData;
-    eng::Ref<CardEventChatControl> npcChatControl;
-    int currentScheduleIndex = 0;
 
     // Called by Role::PlayCardNpcChat only.
     bool InitNpcChat(CardNpcChatData data);
     void InitUI(const std::string& message);
-    void RefreshChat();
-    void Next();
     void DestroyNpcChat();
     void Destroy();
-
-private:
-    const std::string& Line() const;
-    int LineLength() const;
-    eng::GameObject* Part(const std::string& name) const;
-    unsigned opened_ = 0;
 };

@@ -22,131 +22,48 @@
 namespace {
 // Portraits of the small standard size go to the slot's "x" image.
 constexpr float kSmallW = 1.28f, kSmallH = 1.5f, kTolerance = 0.001f;
-
-void SetShown(eng::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
 }  // namespace
 
 int NpcChatUI::FrameY(int y) { return y - (Global::ScreenHeight - 420) / 2; }
 
-eng::GameObject* NpcChatUI::Part(const std::string& name) const {
-    eng::GameObject* g = UIHelper::Get(NpcChatDecendantsBag, name);
-    if (!g) tLog::LogError("UI resource " + PanelPath + " has no part \"" + name + "\"", "");
-    return g;
-}
-
-const std::string& NpcChatUI::Line() const { return npcChatData->messageList[currentIndex]; }
-
-int NpcChatUI::LineLength() const { return static_cast<int>(eng::Utf8::Count(Line())); }
-
 bool NpcChatUI::InitNpcChat(NpcChatData data) {
     TimePause::Add();
     DetailUI::UpdateMoveUI();
-    eng::GameObject* box = UIManager::PushUI(PanelPath, [] {
-        if (NpcChatUI::HasInstance()) NpcChatUI::GetInstance()->Destroy();
-    });
-    if (!box) {
-        tLog::LogError("UI resource " + PanelPath + " is missing; the chat is dropped", "");
+    if (!OpenBox(std::move(data), true)) {
         TimePause::Reduce();
         return false;
     }
-    ++opened_;
-    NpcChat = box;
-    NpcChatDecendantsBag = UIHelper::BuildDecendantsBag(box, nullptr, false);
-    npcChatData = std::move(data);
-    currentIndex = 0;
-    currentScheduleIndex = 1;
-    npcChatControl = box->AddComponent<NpcChatControl>();
-    if (eng::GameObject* b = Part("background_btn"))
-        if (auto* button = b->GetComponent<eng::Button>()) button->onClick.Add([] { NpcChatUI::GetInstance()->Next(); });
     if (eng::GameObject* bg = Part("bg")) bg->transform()->SetLocalPosition({0, static_cast<float>(FrameY(npcChatData->y)), 0});
     Refresh();
     return true;
 }
 
-void NpcChatUI::Refresh() {
-    if (!npcChatData) return;
-    InitUI("");
-    if (NpcChatControl* c = npcChatControl.get()) c->AddInvokeRepeating();
-}
-
 void NpcChatUI::InitUI(const std::string& message) {
-    if (!npcChatData) return;
+    if (!npcChatData || currentIndex >= static_cast<int>(npcChatData->messageList.size())) return;
     const NpcChatData& d = *npcChatData;
-    SetShown(Part("arrow_1"), false);
-    SetShown(Part("arrow_2"), false);
+    Show(Part("arrow_1"), false);
+    Show(Part("arrow_2"), false);
     const std::string p = std::to_string(d.partList[currentIndex]);
-    SetShown(Part("t_" + p), true);
-    if (message == Line()) {
-        SetShown(Part("arrow_" + p), true);
-        AudioUtil::PlaySound("talk");
-    }
-    if (eng::GameObject* n = Part("name_" + p))
-        if (auto* t = n->GetComponent<eng::Text>()) t->SetText(d.nameList[currentIndex]);
+    Show(Part("t_" + p), true);
+    SetPartText("name_" + p, d.nameList[currentIndex]);
     if (auto sprite = SpritesDataManager::getSprite("icon/roleIcon/" + d.iconList[currentIndex])) {
         const float w = sprite->rect.width / sprite->pixelsPerUnit, h = sprite->rect.height / sprite->pixelsPerUnit;
         const bool small = std::fabs(w - kSmallW) < kTolerance && std::fabs(h - kSmallH) < kTolerance;
         eng::GameObject* shown = Part(small ? "npc_" + p + "x" : "npc_" + p);
-        SetShown(Part(small ? "npc_" + p : "npc_" + p + "x"), false);
+        Show(Part(small ? "npc_" + p : "npc_" + p + "x"), false);
         if (shown) {
             if (auto* img = shown->GetComponent<eng::Image>()) img->SetSprite(sprite);
             shown->SetActive(true);
         }
     }
-    std::string text = ChatText::NewLines(message);
-    if (eng::GameObject* t = Part("talk_" + p))
-        if (auto* txt = t->GetComponent<eng::Text>()) txt->SetText(text);
-}
-
-void NpcChatUI::RefreshChat() {
-    // A repeating call may still fire in the frame its box closed.
-    if (!npcChatData) return;
-    if (ChatText::TypeStep(Line(), currentScheduleIndex, [this](const std::string& shown) { InitUI(shown); }))
-        if (NpcChatControl* c = npcChatControl.get()) c->CancelInvokeRepeating();
-}
-
-void NpcChatUI::Next() {
-    if (!npcChatData) return;
-    // The callback may close the box and drop this singleton; keep it alive until we return.
-    auto self = shared_from_this();
-    if (currentScheduleIndex < LineLength()) {
-        currentScheduleIndex = LineLength();
-        InitUI(Line());
-        if (NpcChatControl* c = npcChatControl.get()) c->CancelInvokeRepeating();
-        return;
-    }
-    if (currentIndex + 1 < static_cast<int>(npcChatData->messageList.size())) {
-        InitUI(Line());
-        currentScheduleIndex = 1;
-        ++currentIndex;
-        Refresh();
-        return;
-    }
-    const unsigned box = opened_;
-    // Moved out first: the callback may close the box and free the record; it runs only once.
-    Global::CallBack cb = std::move(npcChatData->callBack);
-    npcChatData->callBack = nullptr;
-    if (cb) {
-        cb();
-        if (!npcChatData || opened_ != box) return;
-    }
-    if (!npcChatData->stopDestory) DestroyNpcChat();
+    DrawLineText(p, message);
 }
 
 void NpcChatUI::DestroyNpcChat() { UIManager::PopSpecifiedUI("NpcChat"); }
 
 void NpcChatUI::Destroy() {
-    if (npcChatData) {
-        eng::GameObject* options = UIHelper::Get(NpcChatDecendantsBag, "yesornotalk");
-        if (!(options && options->activeInHierarchy())) TaskBag::SetGift(npcChatData->gift);
-    }
-    NpcChatDecendantsBag.clear();
-    currentIndex = 0;
-    npcChatData.reset();
-    npcChatControl = nullptr;
-    NpcChat = nullptr;
-    currentScheduleIndex = 0;
+    GrantGiftUnlessOptions();
+    ResetBox();
 }
 
 void NpcChatUI::CloseTopPanel() {
@@ -191,7 +108,7 @@ void NpcChatUI::InitMFleetGoods(Global::CallBack CallBack) {
     if (!ShowYesOrNo([] { CloseTopPanel(); }, std::move(CallBack))) return;
     for (auto [part, id] : {std::pair{"NoBtn_Text", "Tid_897"}, std::pair{"YesBtn_Text", "Tid_898"}})
         if (eng::GameObject* g = Part(part))
-            if (auto* t = g->GetComponent<eng::Text>()) t->SetText(LanguageUtil::get(id));
+            if (auto* t = TextOf(g)) t->SetText(LanguageUtil::get(id));
 }
 
 void NpcChatUI::InitOutPort() { ShowYesOrNo([] { CloseTopPanel(); }, [] { WharfManager::ExitPortYesBtn(); }); }
@@ -224,8 +141,7 @@ void NpcChatUI::InitBattleTalk() {
     moveX(b2, noBtn);
     escape->onClick.Add([] { BattleTalkControler::EscapeBtn(); });
     if (BattleTalkControler::HasTreasure7())
-        if (eng::GameObject* t5 = Part("BattleTalkBtnText_5"))
-            if (auto* t = t5->GetComponent<eng::Text>()) t->SetText(std::to_string(80) + "%");
+        SetPartText("BattleTalkBtnText_5", std::to_string(80) + "%");
     moveX(b3, yesBtn);
     fight->onClick.Add([] { BattleTalkControler::BattleBtn(); });
 }

@@ -5,34 +5,21 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "shell/chat/ChatBox.h"
+#include "shell/chat/NpcChatControl.h"
 #include "shell/chat/NpcChatData.h"
 #include "story/SideStory.h"
-#include "shell/ui/SingletonBase.h"
-#include "shell/ui/UIHelper.h"
 
-class NpcChatControl;
-
-class NpcChatUI : public SingletonBase<NpcChatUI> {
+class NpcChatUI : public ChatBox<NpcChatUI, NpcChatData, NpcChatControl> {
 public:
     inline static const std::string PanelPath = "Common/NpcChat";
 
-    eng::Ref<eng::GameObject> NpcChat;
-    DecendantsBag NpcChatDecendantsBag;
-    int currentIndex = 0;
-    std::optional<NpcChatData> npcChatData;
-    eng::Ref<NpcChatControl> npcChatControl;
-    // Code points of the current line shown so far; 1 when a line starts.
-    int currentScheduleIndex = 0;
     // The side story the side-story panel offers; set by the story code before it queues the chat.
     std::optional<SideStory> sideStory;
 
     // Called by Role::PlayNpcChat only; false (no level kept) when the box could not be built.
     bool InitNpcChat(NpcChatData data);
-    void Refresh();
     void InitUI(const std::string& message);
-    void RefreshChat();
-    void Next();
     void DestroyNpcChat();
     void Destroy();
 
@@ -55,9 +42,4 @@ private:
     bool ShowYesOrNo(Global::CallBack no, Global::CallBack yes);
     // Pops the top panel (the chat box itself) and destroys it.
     static void CloseTopPanel();
-    int LineLength() const;
-    const std::string& Line() const;
-    eng::GameObject* Part(const std::string& name) const;
-    // Bumped at each opening, so a callback that closed this box and opened the next is told apart.
-    unsigned opened_ = 0;
 };

@@ -4,30 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "shell/chat/ChatBox.h"
+#include "shell/chat/StreetNpcChatControl.h"
 #include "shell/chat/StreetNpcChatData.h"
-#include "shell/ui/SingletonBase.h"
-#include "shell/ui/UIHelper.h"
 
-class StreetNpcChatControl;
-
-class StreetNpcChatUI : public SingletonBase<StreetNpcChatUI> {
+// npcChatControl is none in schedule mode.
+class StreetNpcChatUI : public ChatBox<StreetNpcChatUI, StreetNpcChatData, StreetNpcChatControl> {
 public:
     inline static const std::string PanelPath = "Common/marketNPC3";
 
-    eng::Ref<eng::GameObject> NpcChat;
-    DecendantsBag NpcChatDecendantsBag;
-    int currentIndex = 0;
-    std::optional<StreetNpcChatData> npcChatData;
-    eng::Ref<StreetNpcChatControl> npcChatControl;
-    int currentScheduleIndex = 0;
-
     // Called by Role::PlayStreetNpcChat only.
     bool InitNpcChat(StreetNpcChatData data);
-    void Refresh();
     void InitUI(const std::string& message);
-    void RefreshChat();
-    void Next();
     void RefreshUINoRepeating();
     void DestroyNpcChat();
     void Destroy();
@@ -40,10 +28,4 @@ public:
 
     // The slot a line is drawn in: "Girl…" and "6053…" portraits always take slot 3.
     static int SlotOf(const std::string& icon, int part);
-
-private:
-    std::string Line() const;
-    int LineLength() const;
-    eng::GameObject* Part(const std::string& name) const;
-    unsigned opened_ = 0;
 };
