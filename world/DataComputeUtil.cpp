@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/player/UserData.h"
 #include "data/fleet/AncestorEquipRoom.h"
@@ -227,4 +228,11 @@ bool DataComputeUtil::RequiredStat(Equip& equip, const char* key, float& out) {
     }
     out = it->second;
     return true;
+}
+
+int32_t DataComputeUtil::CountStorage(int32_t num) {
+    if (!Grid::userData) return 0;
+    const Team& t = Grid::userData->team;
+    const int64_t free = t.totalStorageNum - num - t.getMaxFoodNum(-1) - t.getMaxWaterNum(-1) - t.GetTotalGoodsNum();
+    return static_cast<int32_t>(std::clamp<int64_t>(free, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

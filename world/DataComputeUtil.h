@@ -1,6 +1,8 @@
 #pragma once
 // The game's stat and price formulas: one static class, so the rules that turn table values into
 // numbers the player sees sit side by side.
+#include <cstdint>
+
 class Equip;
 class Room;
 class Ship;
@@ -17,4 +19,9 @@ public:
     // An "e_status" stat of an equipment item that a room or ship cannot do without; false, after one
     // error line naming the item and the key, when the item's row or the stat is missing.
     static bool RequiredStat(Equip& equip, const char* key, float& out);
+
+    // The fleet's free cargo space after `num` more units: the hold less the full share food and
+    // water may take, whatever is aboard, less the cargo. Not clamped: it can be negative. 0 with no
+    // player state.
+    static int32_t CountStorage(int32_t num);
 };

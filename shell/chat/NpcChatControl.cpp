@@ -1,6 +1,11 @@
 #include "shell/chat/NpcChatControl.h"
 
+#include <algorithm>
+
 #include "data/TimePause.h"
+#include "data/player/UserData.h"
+#include "data/rows/npc/Npcfleet.h"
+#include "data/rows/trade/goodsConf.h"
 #include "shell/chat/NpcChatData.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatUI.h"
@@ -13,6 +18,10 @@
 #include "story/SideStory.h"
 #include "story/Story.h"
 #include "story/TaskBag.h"
+#include "shell/util/MathUtil.h"
+#include "shell/util/StringUtil.h"
+#include "world/DataComputeUtil.h"
+#include "world/GoodStuct.h"
 
 namespace {
 // Rides on a story confirmation: gives its level back if the panel goes without a button (a clear of
@@ -55,6 +64,26 @@ void AskStory(const S& story, Begin begin, const char* what) {
     }
     if (eng::GameObject* panel = JudgeUI::GetInstance()->GetJudgeUI())
         panel->AddComponent<StoryConfirmGuard>()->release = release;
+}
+
+// The loot offer's yes: the goods go aboard after the captain's remark, as many as fit.
+void TakeLoot(const std::string& goodsId, const std::string& name, int32_t count) {
+    NpcChatUI::GetInstance()->DestroyNpcChat();
+    const int32_t free = DataComputeUtil::CountStorage(0);
+    GoodStuct line;
+    line.name = name;
+    line.price = 0;
+    line.initialPrice = 0;
+    line.id = goodsId;
+    line.num = std::min(free, count);
+    if (free <= 0) return NpcChatControl::ShanMuChat("Tid_934", nullptr, false);
+    if (!Grid::userData || !Grid::userData->team.IsLimitBuy(line)) return NpcChatControl::ShanMuChat("Tid_935", nullptr, false);
+    std::string remark = LanguageUtil::get(free < count ? "Tid_937" : "Tid_936");
+    StringUtil::ReplaceAll(remark, "{num}", std::to_string(line.num));
+    StringUtil::ReplaceAll(remark, "{name}", name);
+    NpcChatControl::ShanMuChat(remark, [line] {
+        if (Grid::userData) Grid::userData->team.AddGoods(line);
+    }, false);
 }
 }  // namespace
 
@@ -138,4 +167,68 @@ void NpcChatControl::ShowMainStoryConfirmPanel(const Story& story) {
 
 void NpcChatControl::ShowSideStoryConfirmPanel(const SideStory& sideStory) {
     AskStory(sideStory, [](const SideStory& s) { TaskBag::BeginNewSideStory(s); }, "ShowSideStoryConfirmPanel");
+}
+
+ShipGoodsConf NpcChatControl::FleetLootRow(NpcTypeName_TypeId TypeId, const Npcfleet& fleet) {
+    ShipGoodsConf found;
+    const bool merchant = TypeId == NpcTypeName_TypeId::merchantFleet;
+    if (!merchant && TypeId != NpcTypeName_TypeId::treasurement) return found;
+    const CountryType nation = merchant ? fleet.nation : CountryType::Country_None;
+    auto table = JsonDataManager::getData(ShipGoodsConf::kTable);
+    if (!table || !table->is_object()) return found;
+    for (auto& [key, row] : table->items()) {
+        ShipGoodsConf c;
+        if (!rows::FillFromRow(c, ShipGoodsConf::kTable, row, key)) continue;
+        if (c.type == fleet.rank && c.nation == nation) found = std::move(c);
+    }
+    return found;
+}
+
+bool NpcChatControl::DropsLoot(NpcTypeName_TypeId TypeId, int r) {
+    const int threshold = TypeId == NpcTypeName_TypeId::merchantFleet  ? 5000
+                          : TypeId == NpcTypeName_TypeId::treasurement ? 10000
+                                                                       : 0;
+    return r <= threshold;
+}
+
+ShipGoodsConf NpcChatControl::GetFleetDropGoods(NpcTypeName_TypeId TypeId) {
+    const std::shared_ptr<Npcfleet> fleet = BattleSceneInitData::npcFleet;
+    if (!fleet) return {};
+    ShipGoodsConf candidate = FleetLootRow(TypeId, *fleet);
+    if (DropsLoot(TypeId, MathUtil::GetIntRandom(0, 10000, true))) return candidate;
+    return {};
+}
+
+bool NpcChatControl::NormalBattleChat(Global::CallBack callback) {
+    const std::shared_ptr<Npcfleet> fleet = BattleSceneInitData::npcFleet;
+    const NpcTypeName_TypeId kind = BattleSceneInitData::enemyShipType;
+    if (!fleet) {
+        tLog::LogError("NormalBattleChat: no beaten fleet is recorded", "");
+        return false;
+    }
+    if (kind == NpcTypeName_TypeId::merchantFleet || kind == NpcTypeName_TypeId::treasurement) {
+        const ShipGoodsConf loot = GetFleetDropGoods(kind);
+        if (loot.goods_num > 0 && !loot.goods.empty()) {
+            const int count = static_cast<int>(loot.goods.size());
+            const std::string goodsId = loot.goods[MathUtil::GetIntRandom(0, count * 10000, true) / 10000];
+            const std::optional<goodsConf> goods = goodsConf::ById(goodsId);
+            if (!goods) return false;  // the row reader has said which row and why
+            std::string offer = LanguageUtil::get("Tid_932");
+            StringUtil::ReplaceAll(offer, "{num}", std::to_string(loot.goods_num));
+            StringUtil::ReplaceAll(offer, "{name}", goods->good);
+            const std::string name = goods->good;
+            const int32_t num = loot.goods_num;
+            PlayNpcChat(std::vector<std::string>{"6004", "6001"}, std::vector<int>{1, 2},
+                        std::vector<std::string>{"cmsg_chat_name_6004", "cmsg_chat_name_6001"},
+                        std::vector<std::string>{offer, "Tid_933"}, 420, "0", "",
+                        [goodsId, name, num] {
+                            NpcChatUI::GetInstance()->InitMFleetGoods([goodsId, name, num] { TakeLoot(goodsId, name, num); });
+                        },
+                        true, 0);
+            return true;
+        }
+    }
+    if (!fleet->winmes || *fleet->winmes == "0") return false;
+    PlayNpcChat(*fleet->winmes, 260, "", "", std::move(callback), false, 0);
+    return true;
 }

@@ -6,9 +6,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/res/ComponentRegistry.h"
+#include "data/rows/trade/ShipGoodsConf.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Global.h"
+#include "shell/scene/BattleSceneInitData.h"
 
+class Npcfleet;
 class Story;
 class SideStory;
 
@@ -51,6 +54,19 @@ public:
     // gives back once; while another confirmation is open nothing is asked and no level is taken.
     static void ShowMainStoryConfirmPanel(const Story& story);
     static void ShowSideStoryConfirmPanel(const SideStory& sideStory);
+    // The talk after a won battle that no story step took, over BattleSceneInitData's beaten fleet:
+    // a loot offer from a merchant fleet or a treasure ship, else the fleet's win line with
+    // `callback`. False when there is nothing to say (no loot and no win line).
+    static bool NormalBattleChat(Global::CallBack callback);
+    // The beaten fleet's loot row, or an empty one (goods_num 0) when the draw keeps it.
+    static ShipGoodsConf GetFleetDropGoods(NpcTypeName_TypeId TypeId);
+    // The last "shipgoods" row in table order for the fleet's rank and nation (no nation for a
+    // treasure ship); an empty row for other kinds or without a match.
+    static ShipGoodsConf FleetLootRow(NpcTypeName_TypeId TypeId, const Npcfleet& fleet);
+    // A draw r of 0..9999 keeps the loot when r is at most the kind's threshold: 5000 for a merchant
+    // fleet (5001 draws in 10000), 10000 for a treasure ship, 0 for the rest.
+    static bool DropsLoot(NpcTypeName_TypeId TypeId, int r);
+
     // One remark of the captain (portrait "6004", slot 1, y 400).
     static void ShanMuChat(const std::string& msg, Global::CallBack callback, bool flag);
     // One line of the player's mate. Without a callback the line releases the pause level its box took.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/TimePause.h"
+#include "data/player/UserData.h"
+#include "data/rows/npc/Npcfleet.h"
 #include "engine/core/Files.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +25,7 @@
 #include "shell/chat/StreetNpcChatUI.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogue/Role.h"
+#include "shell/scene/BattleSceneInitData.h"
 #include "shell/ui/UIManager.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -83,6 +86,8 @@ protected:
         TimePause::Clear();
         Grid::role = std::make_shared<Role>();
         Global::PortBuildPeople = {"", ""};
+        BattleSceneInitData::Refresh();
+        Grid::userData.reset();
         NpcChatUI::DestroyInstance();
         StreetNpcChatUI::DestroyInstance();
         CardEventChatUI::DestroyInstance();
@@ -526,5 +531,102 @@ TEST_F(ChatTest, SideStoryAndAveragingYesCloseTheBoxAndMoveOn) {
     h->Step(1);
     ASSERT_TRUE(BoxOpen()) << "the averaging result line follows";
     EXPECT_FLOAT_EQ(h->Find("UI/NpcChat(Clone)/bg")->transform()->localPosition().y, 42);
+}
+
+TEST_F(ChatTest, LootRowIsTheLastMatchAndTheDrawKeepsItUpToTheThreshold) {
+    Npcfleet fleet;
+    fleet.rank = "C";
+    fleet.nation = CountryType::Country_Ice;
+    using K = NpcTypeName_TypeId;
+    EXPECT_EQ(NpcChatControl::FleetLootRow(K::merchantFleet, fleet).id, "sg_late");
+    EXPECT_EQ(NpcChatControl::FleetLootRow(K::treasurement, fleet).id, "sg_treasure") << "a treasure ship has no nation";
+    EXPECT_EQ(NpcChatControl::FleetLootRow(K::pirateFleet, fleet).goods_num, 0);
+    fleet.rank = "S";
+    EXPECT_EQ(NpcChatControl::FleetLootRow(K::merchantFleet, fleet).goods_num, 0) << "no match: an empty row";
+
+    struct Case { K kind; int r; bool drops; };
+    for (const Case& k : {Case{K::merchantFleet, 0, true}, Case{K::merchantFleet, 5000, true},
+                          Case{K::merchantFleet, 5001, false}, Case{K::treasurement, 9999, true},
+                          Case{K::pirateFleet, 1, false}})
+        EXPECT_EQ(NpcChatControl::DropsLoot(k.kind, k.r), k.drops) << static_cast<int>(k.kind) << " " << k.r;
+}
+
+TEST_F(ChatTest, AfterBattleLootTakesWhatFitsAndSaysSo) {
+    struct Case { int64_t hold; int kindsAboard; int32_t taken; std::string remark; };
+    for (const Case& k : {Case{3, 0, 3, "货舱只装下了3箱丝绸"}, Case{20, 0, 10, "10箱丝绸都搬上了船"},
+                          Case{0, 0, 0, "货舱满了"}, Case{40, 3, 0, "货物种类太多了"}}) {
+        Grid::userData = std::make_shared<UserData>();
+        Grid::userData->team.maxSupplyPercent = 0;  // all of the hold is cargo space
+        Grid::userData->team.totalStorageNum = k.hold;
+        for (int i = 0; i < k.kindsAboard; ++i) {
+            GoodStuct g;
+            g.id = "90" + std::to_string(i);
+            g.num = 1;
+            Grid::userData->team.remainStorageNum.push_back(g);
+        }
+        auto fleet = std::make_shared<Npcfleet>();
+        fleet->rank = "C";
+        fleet->winmes = "both";
+        BattleSceneInitData::npcFleet = fleet;
+        BattleSceneInitData::enemyShipType = NpcTypeName_TypeId::treasurement;  // always drops
+        ASSERT_TRUE(NpcChatControl::NormalBattleChat([] { FAIL() << "the loot path does not use it"; }));
+        auto ui = NpcChatUI::GetInstance();
+        ASSERT_TRUE(ui->npcChatData);
+        EXPECT_EQ(ui->npcChatData->messageList, (std::vector<std::string>{"对方船上有10箱丝绸", "要搬上船吗？"}));
+        EXPECT_EQ(ui->npcChatData->iconList, (std::vector<std::string>{"6004", "6001"}));
+        ui->npcChatControl->CancelInvokeRepeating();
+        for (int i = 0; i < 4; ++i) ui->Next();  // both lines read: the offer's panel
+        EXPECT_EQ(TextAt("UI/NpcChat(Clone)/yesornotalk/YesBtn/YesBtn_Text"), LanguageUtil::get("Tid_898"));
+        std::string why;
+        ASSERT_TRUE(h->Tap("UI/NpcChat(Clone)/yesornotalk/YesBtn", &why)) << why;
+        h->Step(2);
+        ui = NpcChatUI::GetInstance();
+        ASSERT_TRUE(ui->npcChatData) << k.hold;
+        EXPECT_EQ(ui->npcChatData->messageList, std::vector<std::string>{k.remark});
+        EXPECT_EQ(Grid::userData->team.remainStorageNum.size(), static_cast<size_t>(k.kindsAboard))
+            << "the goods come once the remark is read";
+        ui->npcChatControl->CancelInvokeRepeating();
+        ui->Next();
+        ui->Next();
+        h->Step(1);
+        const auto& cargo = Grid::userData->team.remainStorageNum;
+        if (k.taken == 0) {
+            EXPECT_EQ(cargo.size(), static_cast<size_t>(k.kindsAboard)) << "a refusal takes nothing";
+        } else {
+            ASSERT_EQ(cargo.size(), 1u);
+            EXPECT_EQ(cargo[0].id, "5002");
+            EXPECT_EQ(cargo[0].num, k.taken);
+        }
+        EXPECT_FALSE(BoxOpen());
+    }
+}
+
+TEST_F(ChatTest, AfterBattleWithoutLootSaysTheWinLineOrNothing) {
+    struct Case { NpcTypeName_TypeId kind; std::optional<std::string> winmes; bool said; };
+    for (const Case& k : {Case{NpcTypeName_TypeId::pirateFleet, "0", false},
+                          Case{NpcTypeName_TypeId::pirateFleet, std::nullopt, false},
+                          Case{NpcTypeName_TypeId::merchantFleet, "two", true},  // rank S: no loot row
+                          Case{NpcTypeName_TypeId::pirateFleet, "two", true}}) {
+        TimePause::Clear();
+        auto fleet = std::make_shared<Npcfleet>();
+        fleet->rank = "S";
+        fleet->winmes = k.winmes;
+        BattleSceneInitData::npcFleet = fleet;
+        BattleSceneInitData::enemyShipType = k.kind;
+        int calls = 0;
+        EXPECT_EQ(NpcChatControl::NormalBattleChat([&calls] { ++calls; }), k.said);
+        EXPECT_EQ(BoxOpen(), k.said);
+        if (!k.said) {
+            EXPECT_EQ(TimePause::GetCount(), 0);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(h->Find("UI/NpcChat(Clone)/bg")->transform()->localPosition().y, -98);
+        auto ui = NpcChatUI::GetInstance();
+        ui->npcChatControl->CancelInvokeRepeating();
+        for (int i = 0; i < 4; ++i) ui->Next();
+        h->Step(1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(BoxOpen());
+    }
 }
 }  // namespace
