@@ -1,11 +1,16 @@
 #include "data/player/SchoolScience.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
+#include "data/fleet/FleetHooks.h"
+
 #include "data/player/UserData.h"
+#include "data/rows/check/DataCheck.h"
 #include "data/rows/research/ScienceConf.h"
 #include "engine/scene/Engine.h"
+#include "fleet/ShipMainUI.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
@@ -95,3 +100,63 @@ float SchoolScience::GetTechEffect(TechEffectType type) {
     }
     return r;
 }
+
+void SchoolScience::LearnScienceSkill(const std::string& id) {
+    if (std::find(scienceBag.begin(), scienceBag.end(), id) == scienceBag.end()) scienceBag.push_back(id);
+    RefreshTeamInfo();
+}
+
+void SchoolScience::RefreshTeamInfo() {
+    if (!Grid::userData) return;
+    Team& team = Grid::userData->team;
+    for (const ShipPtr& ship : team.ships) ship->RefreshParameters();
+    team.UpdateData(true);
+    FleetHooks::RefreshTeamInfo();  // TeamInfoUI::Refresh
+    ShipMainUI::Refresh();
+}
+
+bool SchoolScience::GetLearnSkillState(const std::string& id) const {
+    return id == "null" || std::find(scienceBag.begin(), scienceBag.end(), id) != scienceBag.end();
+}
+
+bool SchoolScience::GetLockState(BuildType type, const std::string& id) const {
+    auto table = JsonDataManager::getData(ScienceConf::kTable);
+    if (!table || !table->is_object()) return true;
+    const std::string kind = std::to_string(static_cast<int32_t>(type));
+    for (const auto& [key, row] : table->items()) {
+        auto conf = ScienceConf::ByRow(row);  // a row that does not read has said so
+        if (!conf || conf->unlock.size() < 2 || conf->unlock[0] == "null") continue;
+        if (conf->unlock[0] == kind && conf->unlock[1] == id) return GetLearnSkillState(conf->id);
+    }
+    return true;
+}
+
+namespace {
+
+// The data check: an effect the multipliers would never count, or would count as nothing, is a
+// fault of the table, so it is reported before the school offers it.
+const rows::RegisterReferenceCheck kScienceChecks([](rows::CheckContext& c) {
+    const rows::Json* table = c.Table(ScienceConf::kTable);
+    if (!table) return;
+    for (const auto& [key, row] : table->items()) {
+        if (!row.is_object()) continue;
+        auto cell = row.find("effect");
+        if (cell == row.end() || !cell->is_string()) continue;  // the reader says so
+        const std::string& effect = cell->get_ref<const std::string&>();
+        if (effect == "0") continue;
+        auto fail = [&](const std::string& problem) {
+            c.Error(rows::ErrorLine(ScienceConf::kTable, key, "effect", problem));
+        };
+        auto parts = rows::SplitComma(effect);
+        if (parts.size() != 2) {
+            fail("\"" + rows::CutCell(effect) + "\" is neither \"0\" nor a kind and a value");
+            continue;
+        }
+        auto kind = rows::ReadInt(parts[0]);
+        if (!kind || *kind < 1 || *kind > 12 || std::to_string(*kind) != parts[0])
+            fail("kind \"" + rows::CutCell(parts[0]) + "\" is outside 1 to 12");
+        if (!rows::ReadFloat(parts[1])) fail("value \"" + rows::CutCell(parts[1]) + "\" is not a float");
+    }
+});
+
+}  // namespace
