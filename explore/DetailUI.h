@@ -4,4 +4,8 @@ class DetailUI {
 public:
     // Refreshes the HUD's pause marker; nothing while no sea HUD is open.
     static void UpdateMoveUI();
+    // Writes total, exploration and battle honour into the detail panel; nothing while it is hidden.
+    static void UpdatePrestigeUI();
+    // Shows the current wind force and turns the wind arrow to the current direction.
+    static void UpdateWindUI();
 };

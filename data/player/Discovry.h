@@ -20,6 +20,7 @@ public:
     const DiscovryConf* GetConf() const;
     bool Equals(const Discovry& other) const { return id == other.id; }
     bool operator==(const Discovry& other) const { return Equals(other); }
+    // The last character of the row's type; None (one error line) when it is no known kind.
     SailKnowledge GetSailKnowledge() const;
     // The girls' friendliness a find is worth, by rarity.
     int32_t GetFriendly() const;
@@ -32,4 +33,5 @@ public:
 
 private:
     mutable std::optional<DiscovryConf> discovryConf;  // not saved
+    mutable bool confMissing = false;  // the row was looked for and not found: said once
 };

@@ -1,13 +1,13 @@
 #pragma once
 // One secret treasure of table "treasure": debris found, uses left, level, owned.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/rows/items/SecretTreasureConf.h"
+#include "data/save/SaveTypes.h"
 #include "explore/X_Y.h"
 
 namespace eng {
@@ -34,15 +34,22 @@ public:
     const SecretTreasureConf* GetConf() const;
     // The site: section id, x, y (from "position" split at "_").
     const std::vector<std::string>& GetPosition() const;
+    // The description: the row's info once owned, a hint before any debris, else the clues that
+    // the debris found so far reveal.
     std::string GetInfo() const;
     // "Sprites/icon/treasure/" + the row's icon.
     std::shared_ptr<eng::Sprite> GetIcon() const;
     // id when the treasure can be salvaged on tile xy of the current section, else empty.
     std::string CanSalvage(X_Y xy);
-    std::map<std::string, int32_t> GetRequriement(int32_t lv) const;
+    // Materials of the upgrade to level lv (1 or 2), amounts of a repeated id added; empty for any
+    // other level.
+    SaveMap<int32_t> GetRequriement(int32_t lv) const;
     std::string GetName() const;
     std::string GetTips() const;
+    // What the backpack's use button does: the teleport gate for "treasure_4", a new wind for
+    // "treasure_8" (at sea only).
     void Use();
+    // One use: useNumber first, then extraNumber; nothing when both are 0.
     void ReduceUseNum();
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
@@ -56,6 +63,8 @@ public:
     }
 
 private:
-    mutable std::optional<SecretTreasureConf> conf;              // not saved
-    mutable std::optional<std::vector<std::string>> position;    // not saved
+    // Both built on first use and copied with the record.
+    mutable std::optional<SecretTreasureConf> conf;            // not saved
+    mutable std::optional<std::vector<std::string>> position;  // not saved
+    mutable bool confMissing = false;  // the row was looked for and not found: said once
 };
