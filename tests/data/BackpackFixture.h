@@ -13,6 +13,7 @@
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/PrefabDataManager.h"
+#include "shell/dialogs/PopBox.h"
 #include "shell/dialogs/ReminderUI.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/ui/UIManager.h"
@@ -53,6 +54,7 @@ protected:
         LanguageUtil::ResetForTest();
         UIManager::ResetForTest();
         SingletonBase<ReminderUI>::DestroyInstance();
+        SingletonBase<PopBox>::DestroyInstance();
     }
 
     static void EnterScene(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "explore/WindUtil.h"
+#include "shell/dialogs/PopBox.h"
 #include "tests/data/BackpackFixture.h"
 
 namespace {
@@ -303,11 +304,19 @@ TEST_F(BackpackTest, RefillsGiveOwnedUseTreasuresTheirRowUsesAndLeaveExtras) {
     EXPECT_EQ(eight.extraNumber, 5);
 }
 
-TEST_F(BackpackTest, ChargesGoToTheGateTreasureAsExtras) {
+TEST_F(BackpackTest, ChargesGoToTheGateTreasureAsExtrasWithTheirToast) {
     pack.AddCharge(3, true);
-    pack.AddCharge(2, true);
+    EXPECT_FALSE(PopBox::GetInstance()->instance);
+    pack.AddCharge(2, false);
     EXPECT_EQ(Treasure(4).extraNumber, 5);
     EXPECT_EQ(Treasure(4).useNumber, 2);
+
+    auto toast = PopBox::GetInstance()->instance;
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(PopBox::GetInstance()->count, 1);
+    eng::GameObject* value = toast->FindDeep("Text_2");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->GetComponent<eng::Text>()->text(), "+2");
 }
 
 TEST_F(BackpackTest, GemsAreOneEntryEachAndDeleteTakesTheFirst) {
