@@ -42,7 +42,7 @@ TEST_F(RowsTest, TreasureDebrisNeedsAreCheckedAgainstTheClues) {
     auto t = nlohmann::ordered_json::parse(Read(path));
     t["treasure_3"]["debrisNeedNumber"] = "5";
     t["treasure_5"]["debrisNeedNumber"] = "3";
-    t["treasure_7"]["debrisNeedNumber"] = "4";  // the most a treasure may need
+    t["treasure_7"]["debrisNeedNumber"] = "2";  // fewer clues than the text holds is allowed
     ASSERT_TRUE(eng::Files::WriteFileAtomic(path, t.dump(1)));
 
     EXPECT_EQ(TreasureLines(rows::CheckData(dir, NamedIds())),
