@@ -162,7 +162,7 @@ public:
     ShipPtr AddShipToShipBag(const std::string& id, bool toTeam, bool noshow);
     // Appends when the bag holds fewer than 16.
     bool AddShipToShipBag(const ShipPtr& ship);
-    // -1 appends, any other index inserts there (one past the bag's ends appends); no limit.
+    // Inserts at `index`; -1, or any index outside the bag, appends. No limit.
     void ForceAddShipToShipBag(const ShipPtr& ship, int32_t index);
     ShipPtr GetShipFromShipBag(const std::string& UUID) const;
     // The first ship of row `itemId` in the bag, else in the fleet.
