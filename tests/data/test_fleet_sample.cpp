@@ -1,5 +1,6 @@
 // The fleet over the shipped sample world: the first ship's stats worked by hand, the ship toast,
 // and the save member order of the fleet's records.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,6 +112,11 @@ TEST_F(FleetTest, SavesWriteTheFleetsMembersInTheirOrder) {
                  "maxSupplyPercent", "ships", "ultimateShipIndex"}));
     EXPECT_EQ(SavedMembers<GoodStuct>(), (L{"name", "isSpel", "price", "costPer", "num", "initialPrice", "id"}));
     EXPECT_EQ(SavedMembers<CharacterSkill>(), (L{"characterSkillsLearned"}));
-    EXPECT_EQ(SavedMembers<UserData>(),
-              (L{"shipBag", "team", "sailorBag", "equipBag", "schoolScience", "characterSkill"}));
+    // The player state holds many more members; the fleet's keep this relative order among them.
+    L fleet{"shipBag", "team", "sailorBag", "equipBag", "schoolScience", "characterSkill"};
+    L user = SavedMembers<UserData>();
+    L inOrder;
+    for (const auto& name : user)
+        if (std::find(fleet.begin(), fleet.end(), name) != fleet.end()) inOrder.push_back(name);
+    EXPECT_EQ(inOrder, fleet);
 }
