@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "shell/scene/BattleSceneInitData.h"
+
 class Room;
 
 struct FleetHooks {
@@ -21,8 +23,6 @@ struct FleetHooks {
     // TaskBag::CheckStory("11", goods id, units as text) when goods come aboard
     inline static std::function<void(const std::string& event, const std::string& id, const std::string& num)>
         checkStory;
-    // BattleSceneInitData.testFlag (the battle test mode)
-    inline static std::function<bool()> battleTestMode;
     // The ship interior's panel of a table room kind, opened with that room / redrawn.
     inline static std::function<void(Room&)> openRoomPanel;
     inline static std::function<void(Room&)> refreshRoomPanel;
@@ -44,7 +44,7 @@ struct FleetHooks {
     static void CheckStory(const std::string& event, const std::string& id, const std::string& num) {
         if (checkStory) checkStory(event, id, num);
     }
-    static bool BattleTestMode() { return battleTestMode && battleTestMode(); }
+    static bool BattleTestMode() { return BattleSceneInitData::testFlag; }
     static void OpenRoomPanel(Room& room) {
         if (openRoomPanel) openRoomPanel(room);
     }

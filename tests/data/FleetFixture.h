@@ -42,7 +42,7 @@ protected:
         FleetHooks::refreshTeamInfo = nullptr;
         FleetHooks::goodsReduce = nullptr;
         FleetHooks::checkStory = nullptr;
-        FleetHooks::battleTestMode = nullptr;
+        BattleSceneInitData::testFlag = false;
         JsonDataManager::Clear();
         LanguageUtil::ResetForTest();
         EngineTest::TearDown();

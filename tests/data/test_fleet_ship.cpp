@@ -212,12 +212,12 @@ TEST_F(FleetTest, CaptainLookupsGoThroughTheFirstCaptainRoom) {
     EXPECT_EQ(ship->GetCapName(), "Tid_s_s_300");
     EXPECT_EQ(ship->GetCapIcon(), "icon_s_300");
 
-    FleetHooks::battleTestMode = [] { return true; };
+    BattleSceneInitData::testFlag = true;
     EXPECT_EQ(ship->GetCapName(), "测试船长");
     ship->SetTestSkill("sk1");
     ASSERT_TRUE(ship->testSkill);
     EXPECT_EQ(ship->GetSkill()->id, "sk1");
-    FleetHooks::battleTestMode = nullptr;
+    BattleSceneInitData::testFlag = false;
     eng::LogCapture log;
     ship->SetTestSkill("sk1");
     EXPECT_TRUE(log.Contains("非测试模式下，不能进行此操作"));
