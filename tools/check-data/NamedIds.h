@@ -8,6 +8,28 @@
 inline std::vector<rows::NamedId> NamedIds() {
     std::vector<rows::NamedId> ids{
         {"port", "32221"},  // the start port
+        // captain skills the code tests by id (fleet size, formations, ports, buildings, trade)
+        {"CharacterSkill", "1"},
+        {"CharacterSkill", "2"},
+        {"CharacterSkill", "3"},
+        {"CharacterSkill", "4"},
+        {"CharacterSkill", "5"},
+        {"CharacterSkill", "6"},
+        {"CharacterSkill", "7"},
+        {"CharacterSkill", "9"},
+        {"CharacterSkill", "10"},
+        {"CharacterSkill", "11"},
+        {"CharacterSkill", "12"},
+        {"CharacterSkill", "14"},
+        {"CharacterSkill", "15"},
+        {"CharacterSkill", "16"},
+        {"CharacterSkill", "17"},
+        {"CharacterSkill", "18"},
+        {"CharacterSkill", "19"},
+        {"CharacterSkill", "20"},
+        {"CharacterSkill", "22"},
+        {"CharacterSkill", "23"},
+        {"CharacterSkill", "24"},
         {"port", "32229"},  // the card-run port
         {"world", "1"},
         {"world", "2"},
