@@ -10,9 +10,9 @@ Girl::Girl(const std::string& id) : id(id), talkEvents(7, false) { GetConf(); }
 const GirlConf* Girl::GetConf() const {
     if (!confTried) {
         confTried = true;
-        conf = GirlConf::ById(id);
+        if (std::optional<GirlConf> row = GirlConf::ById(id)) conf = std::make_shared<const GirlConf>(std::move(*row));
     }
-    return conf ? &*conf : nullptr;
+    return conf.get();
 }
 
 Relation Girl::GetRelation() const {

@@ -3,6 +3,7 @@
 // the same girl when their ids are equal.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ public:
     }
 
 private:
-    mutable std::optional<GirlConf> conf;  // not saved
-    mutable bool confTried = false;        // not saved
+    // Shared and immutable, so girls copy and assign like the plain records they are.
+    mutable std::shared_ptr<const GirlConf> conf;  // not saved
+    mutable bool confTried = false;                // not saved
 };

@@ -8,6 +8,7 @@
 #include "data/TimePause.h"
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
+#include "data/rows/check/DataCheck.h"
 #include "engine/scene/Engine.h"
 #include "explore/BattleEventUI.h"
 #include "explore/FinishEventUI.h"
@@ -83,6 +84,61 @@ template <class UI> void OfferSailingShare(UI& ui) {
         TimePause::Reduce();
     }
 }
+
+// check-data: the calendar's table values, its quarter chat and the texts it writes out.
+const rows::RegisterReferenceCheck kCalendarChecks([](rows::CheckContext& c) {
+    if (const rows::Json* cfg = c.Table(kCfgTable)) {
+        auto cell = [&](const char* key) -> std::optional<std::string> {
+            auto it = cfg->find(key);
+            if (it == cfg->end() || !it->is_string()) return std::nullopt;
+            return it->get<std::string>();
+        };
+        std::optional<int32_t> fps = rows::ReadInt(cell("gameFps").value_or(""));
+        std::optional<float> seconds = rows::ReadFloat(cell("secondsPerDay").value_or(""));
+        const float frames = fps && seconds ? *seconds * static_cast<float>(*fps) : 0.0f;
+        if (!(frames > 0) || !std::isfinite(frames))
+            c.Error(rows::ErrorLine(kCfgTable, "secondsPerDay", "",
+                                    "secondsPerDay x gameFps must give a finite number of frames above 0"));
+        for (const char* key : {"sailorStarvedLossRatePerDay", "sailorThirstLossRatePerDay"}) {
+            std::optional<double> rate = rows::ReadDouble(cell(key).value_or(""));
+            if (!rate || !(*rate >= 0 && *rate <= 1)) c.Error(rows::ErrorLine(kCfgTable, key, "", "a loss rate is a number from 0 to 1"));
+        }
+    }
+    if (const rows::Json* talk = c.Table(Global::shiliTaskTalk)) {
+        auto row = talk->find("QuarterlyShow");
+        if (row == talk->end() || !row->is_object()) {
+            c.Error(rows::ErrorLine(Global::shiliTaskTalk, "QuarterlyShow", "", "missing: the quarter's chat"));
+        } else {
+            size_t lines = 0;
+            for (const char* col : {"icon", "part", "name", "mes"}) {
+                auto it = row->find(col);
+                if (it == row->end() || !it->is_array() || it->empty() || (lines && it->size() != lines)) {
+                    c.Error(rows::ErrorLine(Global::shiliTaskTalk, "QuarterlyShow", col,
+                                            "needs one entry per line, as many as the other columns"));
+                    break;
+                }
+                lines = it->size();
+            }
+            if (auto mes = row->find("mes"); mes != row->end() && mes->is_array())
+                for (const rows::Json& m : *mes)
+                    if (!m.is_string() || !c.KnowsText(m.get<std::string>()))
+                        c.Error(rows::ErrorLine(Global::shiliTaskTalk, "QuarterlyShow", "mes", "an unknown text id"));
+        }
+    }
+    for (const char* id : {"chatId_84", "chatId_85", "chatId_86", "chatId_167", "chatId_168", "chatId_476", "Tid_1031",
+                           "Tid_1032", "Tid_1033", "Tid_1034", "cmsg_chat_name_6001", "cmsg_chat_name_6005"})
+        if (!c.KnowsText(id)) c.Error(std::string("text \"") + id + "\": missing, the calendar shows it");
+    // The girls' mails are chats of "GirlStory".
+    if (const rows::Json* gossip = c.Table(GirlConf::kGossipTable))
+        for (auto& [key, row] : gossip->items())
+            for (const char* col : {"missm", "kindm", "likem", "lovem"}) {
+                auto it = row.is_object() ? row.find(col) : row.end();
+                if (it != row.end() && it->is_string() && !c.Has("GirlStory", it->get<std::string>()))
+                    c.Error(rows::ErrorLine(GirlConf::kGossipTable, key, col, "\"" + rows::CutCell(it->get<std::string>()) +
+                                                                                  "\" is not a row of \"GirlStory\""));
+            }
+    if (!c.Has("elsetalk", "else_10")) c.Error(rows::ErrorLine("elsetalk", "else_10", "", "missing: the amnesty chat"));
+});
 
 }  // namespace
 
