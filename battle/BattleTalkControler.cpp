@@ -1,6 +1,8 @@
 #include "battle/BattleTalkControler.h"
 
 #include "data/TimePause.h"
+#include "data/player/UserData.h"
+#include "shell/core/Grid.h"
 #include "shell/chat/NpcChatUI.h"
 #include "shell/log/tLog.h"
 #include "shell/util/MathUtil.h"
@@ -16,4 +18,8 @@ void BattleTalkControler::EscapeBtn() {
     tLog::Log(std::string("BattleTalkControler::EscapeBtn: ") + (Escapes(draw, HasTreasure7()) ? "escaped" : "caught") +
                   " (draw " + std::to_string(draw) + ")",
               "", 1);
+}
+
+bool BattleTalkControler::HasTreasure7() {
+    return Grid::userData && Grid::userData->backpack.HasLicence("treasure_7");
 }

@@ -8,6 +8,6 @@ public:
     // Draws 0..9999; the escape works below 5000, or below 8000 with the licence "treasure_7".
     static void EscapeBtn();
     static bool Escapes(int draw, bool hasTreasure7) { return draw < (hasTreasure7 ? 8000 : 5000); }
-    // Whether the backpack holds "treasure_7"; false until the backpack is built.
-    static bool HasTreasure7() { return false; }
+    // Whether the player's backpack holds the licence "treasure_7"; false with no player state.
+    static bool HasTreasure7();
 };

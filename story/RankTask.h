@@ -1,17 +1,37 @@
 #pragma once
-// The rank task the palace hands out. Only the calendar's countdown exists so far; the task itself
-// comes with the story book.
+// The rank task the palace hands out, built from a row of table "ranktask". So far its row, giving
+// it up, and the calendar's countdown; the task's progress comes with the story book.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+
+#include "data/rows/story/RankTaskConf.h"
 
 class RankTask {
 public:
-    RankTask() = delete;
+    // ---- saved ----
+    std::string id;
+
+    RankTask() = default;
+    explicit RankTask(std::string id) : id(std::move(id)) {}
+    virtual ~RankTask() = default;
+    RankTask(const RankTask&) = default;
+    RankTask& operator=(const RankTask&) = default;
+
+    // Its row, read when asked; none (after the row reader's error line) for an unknown id.
+    std::optional<RankTaskConf> GetConf() const { return RankTaskConf::ById(id); }
+    // Gives the task up: its loss is taken as a gift, every count of it a deduction.
+    virtual void GiveUpTask();
+    // The loss list with every count made a deduction, however the row writes its sign; none
+    // (after an error line) for a broken list.
+    static std::optional<std::string> Penalty(const std::string& loss);
 
     // One day off the rank task under way in Grid.userData.task: its days left after the day, or
     // none when no rank task is held. Until the story book is built a test or its owner may
     // install `consume`; left empty the answer is none.
     static std::optional<int32_t> Consume();
     inline static std::function<std::optional<int32_t>()> consume;
+
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("id", self.id); }
 };

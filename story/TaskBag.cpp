@@ -1,17 +1,35 @@
 #include "story/TaskBag.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "data/player/UserData.h"
 
 #include "data/rows/story/SideStoryConf.h"
 #include "engine/scene/Engine.h"
 #include "shell/cache/JsonDataManager.h"
+#include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
+#include "shell/util/StringUtil.h"
 #include "story/SideStory.h"
 #include "story/Story.h"
 
 void TaskBag::SetGift(const std::string& gift) {
     if (gift.empty() || gift == "0" || gift == "null") return;
-    tLog::Log("TaskBag::SetGift " + gift + ": item grants are not wired in yet", "", 1);
+    auto items = StringUtil::StringToItems(gift);
+    if (!items) return;  // StringToItems has named the broken list
+    for (const auto& e : *items) {
+        const bool digits = std::all_of(e.itemId.begin(), e.itemId.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits && !JsonDataManager::getDataById("gem", e.itemId)) {
+            tLog::Log("TaskBag::SetGift: reward kind " + e.itemId + " is not built yet", "", 1);
+            continue;
+        }
+        if (!Grid::userData) {
+            tLog::LogError("TaskBag::SetGift " + gift + ": no player state to grant it to", "");
+            return;
+        }
+        Grid::userData->ChangeMaterialNum(e.itemId, e.num, false);
+    }
 }
 
 namespace {

@@ -3,9 +3,12 @@
 // game's stories; the running stories and the task lists come with the story subsystem.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "story/RankTask.h"
 
 class Story;
 class SideStory;
@@ -17,6 +20,7 @@ public:
     // Saved, in this order.
     std::optional<std::string> curStoryId;             // the main story step; none before a game starts
     std::vector<std::string> sideStorysToTrigger;      // side-story ids waiting for their trigger
+    std::shared_ptr<RankTask> ranktask;                 // the rank task under way; none without one
 
     // A new game: every "sidestory" row of stype "1", in key order, waits for its trigger; the
     // main story begins at "mainstory_1".
@@ -25,7 +29,9 @@ public:
     // Story begins are reported until the story book is wired in.
     static void BeginNewStory(const Story& story);
     static void BeginNewSideStory(const SideStory& sideStory);
-    // "0" or none grant nothing; anything else is reported until item grants are wired in.
+    // Grants a gift list ("kind,count" entries joined by ";"): "0" or none grant nothing; an item
+    // id (digits, or a gem) goes to UserData::ChangeMaterialNum with its toast; other kinds are
+    // reported until their rewards are built. A broken list grants nothing.
     static void SetGift(const std::string& gift);
 
     // One day off every running side story of Grid.userData.task: the days left of each, last to
@@ -36,5 +42,6 @@ public:
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
         v("curStoryId", self.curStoryId);
         v("sideStorysToTrigger", self.sideStorysToTrigger);
+        v("ranktask", self.ranktask);
     }
 };

@@ -9,6 +9,12 @@ namespace eng {
 REGISTER_COMPONENT(CardEventChatControl);
 }
 
+namespace {
+template <class... A> void Play(A&&... a) {
+    if (CardNpcChatData::InitNpcChatData(std::forward<A>(a)...)) Grid::role->PlayCardNpcChat();
+}
+}  // namespace
+
 CardEventChatControl::CardEventChatControl() { ENG_METHOD(CardEventChatControl, SetInterval); }
 
 void CardEventChatControl::AddInvokeRepeating() { InvokeRepeating("SetInterval", 0, 0.05f); }
@@ -28,8 +34,27 @@ void CardEventChatControl::OnDestroy() {
 void CardEventChatControl::PlayNpcChat(const std::string& chatid, int y, const std::string& gift,
                                        const std::string& id, Global::CallBack callBack, bool stopDestory, int type,
                                        const std::string& title) {
-    if (CardNpcChatData::InitNpcChatData(chatid, y, gift, id, std::move(callBack), stopDestory, type, title))
-        Grid::role->PlayCardNpcChat();
+    Play(chatid, y, gift, id, std::move(callBack), stopDestory, type, title);
+}
+
+void CardEventChatControl::PlayNpcChat(const Json& talkItem, int y, const std::string& gift, const std::string& id,
+                                       Global::CallBack callBack, bool stopDestory, int type,
+                                       const std::string& title) {
+    Play(talkItem, y, gift, id, std::move(callBack), stopDestory, type, title);
+}
+
+void CardEventChatControl::PlayNpcChat(const Json& icon, const Json& part, const Json& name,
+                                       const std::vector<std::string>& messgae, int y, const std::string& gift,
+                                       const std::string& id, Global::CallBack callBack, bool stopDestory, int type,
+                                       const std::string& title) {
+    Play(icon, part, name, messgae, y, gift, id, std::move(callBack), stopDestory, type, title);
+}
+
+void CardEventChatControl::PlayNpcChat(const Json& icon, const Json& part, const Json& name, const Json& messgae,
+                                       int y, const std::string& gift, const std::string& id,
+                                       Global::CallBack callBack, bool stopDestory, int type,
+                                       const std::string& title) {
+    Play(icon, part, name, messgae, y, gift, id, std::move(callBack), stopDestory, type, title);
 }
 
 void CardEventChatControl::PlayNpcChat(const std::vector<std::string>& icon, const std::vector<int>& part,
@@ -37,7 +62,5 @@ void CardEventChatControl::PlayNpcChat(const std::vector<std::string>& icon, con
                                        int y, const std::string& gift, const std::string& id,
                                        Global::CallBack callBack, bool stopDestory, int type,
                                        const std::string& title) {
-    if (CardNpcChatData::InitNpcChatData(icon, part, name, messgae, y, gift, id, std::move(callBack), stopDestory,
-                                         type, title))
-        Grid::role->PlayCardNpcChat();
+    Play(icon, part, name, messgae, y, gift, id, std::move(callBack), stopDestory, type, title);
 }

@@ -23,6 +23,27 @@ bool CardNpcChatData::InitNpcChatData(const std::string& chatid, int y, const st
                  std::move(callBack), stopDestory, type, title);
 }
 
+bool CardNpcChatData::InitNpcChatData(const Json& talkItem, int y, const std::string& gift, const std::string& id,
+                                      Global::CallBack callBack, bool stopDestory, int type, const std::string& title) {
+    return Queue(ChatRows::FromRow(talkItem, "card chat row"), "card chat row", y, gift, id, std::move(callBack),
+                 stopDestory, type, title);
+}
+
+bool CardNpcChatData::InitNpcChatData(const Json& icon, const Json& part, const Json& name, const Json& messgae, int y,
+                                      const std::string& gift, const std::string& id, Global::CallBack callBack,
+                                      bool stopDestory, int type, const std::string& title) {
+    return Queue(ChatRows::FromColumns(icon, part, name, messgae, "card chat columns"), "card chat columns", y, gift,
+                 id, std::move(callBack), stopDestory, type, title);
+}
+
+bool CardNpcChatData::InitNpcChatData(const Json& icon, const Json& part, const Json& name,
+                                      const std::vector<std::string>& messgae, int y, const std::string& gift,
+                                      const std::string& id, Global::CallBack callBack, bool stopDestory, int type,
+                                      const std::string& title) {
+    return Queue(ChatRows::FromColumns(icon, part, name, messgae, "card chat columns"), "card chat columns", y, gift,
+                 id, std::move(callBack), stopDestory, type, title);
+}
+
 bool CardNpcChatData::InitNpcChatData(const std::vector<std::string>& icon, const std::vector<int>& part,
                                       const std::vector<std::string>& name, const std::vector<std::string>& messgae,
                                       int y, const std::string& gift, const std::string& id,

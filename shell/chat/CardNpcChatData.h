@@ -26,6 +26,20 @@ public:
     // Row chatid of "elsetalk", else of "talk".
     static bool InitNpcChatData(const std::string& chatid, int y, const std::string& gift, const std::string& id,
                                 Global::CallBack callBack, bool stopDestory, int type, const std::string& title);
+    // A text literal is a chat id, never a row (both convert).
+    static bool InitNpcChatData(const char* chatid, int y, const std::string& gift, const std::string& id,
+                                Global::CallBack callBack, bool stopDestory, int type, const std::string& title) {
+        return InitNpcChatData(std::string(chatid), y, gift, id, std::move(callBack), stopDestory, type, title);
+    }
+    static bool InitNpcChatData(const Json& talkItem, int y, const std::string& gift, const std::string& id,
+                                Global::CallBack callBack, bool stopDestory, int type, const std::string& title);
+    static bool InitNpcChatData(const Json& icon, const Json& part, const Json& name, const Json& messgae, int y,
+                                const std::string& gift, const std::string& id, Global::CallBack callBack,
+                                bool stopDestory, int type, const std::string& title);
+    static bool InitNpcChatData(const Json& icon, const Json& part, const Json& name,
+                                const std::vector<std::string>& messgae, int y, const std::string& gift,
+                                const std::string& id, Global::CallBack callBack, bool stopDestory, int type,
+                                const std::string& title);
     static bool InitNpcChatData(const std::vector<std::string>& icon, const std::vector<int>& part,
                                 const std::vector<std::string>& name, const std::vector<std::string>& messgae, int y,
                                 const std::string& gift, const std::string& id, Global::CallBack callBack,

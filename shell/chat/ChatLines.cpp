@@ -69,6 +69,13 @@ std::optional<ChatLines> ChatRows::FromColumns(const Json& icon, const Json& par
     return l;
 }
 
+std::optional<ChatLines> ChatRows::FromColumns(const Json& icon, const Json& part, const Json& name,
+                                               const std::vector<std::string>& messgae, const std::string& where) {
+    Json m = Json::array();
+    for (const std::string& s : messgae) m.push_back(s);
+    return FromColumns(icon, part, name, m, where);
+}
+
 std::optional<ChatLines> ChatRows::FromRow(const Json& row, const std::string& where) {
     if (!row.is_object()) return DataError(where, "the row is not an object"), std::nullopt;
     for (const char* c : {"icon", "part", "name", "message"})

@@ -29,6 +29,9 @@ public:
     static std::optional<ChatLines> FromColumns(const Json& icon, const Json& part, const Json& name,
                                                 const Json& messgae, const std::string& where);
     static std::optional<ChatLines> FromRow(const Json& row, const std::string& where);
+    // The columns form with the lines given as texts.
+    static std::optional<ChatLines> FromColumns(const Json& icon, const Json& part, const Json& name,
+                                                const std::vector<std::string>& messgae, const std::string& where);
     // The common last step: lines and names looked up, surplus names dropped, every slot checked against
     // 1..maxSlot, "9000" names and "9999" portraits filled from Global.PortBuildPeople. The lists are
     // the record's own copies, so the caller's lists never change. False with a data error line when a

@@ -13,7 +13,6 @@
 #include "shell/dialogs/JudgeUI.h"
 #include "shell/dialogue/Role.h"
 #include "shell/log/tLog.h"
-#include "engine/scene/SceneManager.h"
 #include "explore/DetailUI.h"
 #include "story/SideStory.h"
 #include "story/Story.h"
@@ -25,13 +24,14 @@
 
 namespace {
 // Rides on a story confirmation: gives its level back if the panel goes without a button (a clear of
-// the stack), but not while a scene unloads, whose entry clears the counter anyway.
+// the stack), but not when it goes with its scene, whose entry clears the counter anyway. A panel
+// closed by anyone was asked to go; one that goes with its scene was not (its scene tears it down).
 class StoryConfirmGuard : public eng::Behaviour {
     ENG_COMPONENT_NOCOPY(StoryConfirmGuard)
 public:
     Global::CallBack release;
     void OnDestroy() override {
-        if (release && !eng::SceneManager::loadPending()) release();
+        if (release && !gameObject()->alive()) release();
     }
 };
 

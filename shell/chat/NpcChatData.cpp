@@ -43,9 +43,8 @@ bool NpcChatData::InitNpcChatData(const Json& icon, const Json& part, const Json
 bool NpcChatData::InitNpcChatData(const Json& icon, const Json& part, const Json& name,
                                   const std::vector<std::string>& messgae, int y, const std::string& gift,
                                   const std::string& id, Global::CallBack callBack, bool stopDestory, int type) {
-    Json m = Json::array();
-    for (const std::string& s : messgae) m.push_back(s);
-    return InitNpcChatData(icon, part, name, m, y, gift, id, std::move(callBack), stopDestory, type);
+    return Queue(ChatRows::FromColumns(icon, part, name, messgae, "chat columns"), "chat columns", y, gift, id,
+                 std::move(callBack), stopDestory, type);
 }
 
 bool NpcChatData::InitNpcChatData(const std::vector<std::string>& icon, const std::vector<int>& part,

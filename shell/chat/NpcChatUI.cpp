@@ -1,5 +1,7 @@
 #include "shell/chat/NpcChatUI.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "data/TimePause.h"
@@ -8,15 +10,20 @@
 #include "engine/ui/Selectable.h"
 #include "battle/BattleTalkControler.h"
 #include "explore/DetailUI.h"
+#include "data/player/UserData.h"
 #include "fleet/ShipMainUI.h"
+#include "governance/PalaceMainUI.h"
 #include "port/WharfManager.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"
 #include "shell/chat/ChatLines.h"
 #include "shell/chat/NpcChatControl.h"
+#include "shell/core/Grid.h"
+#include "shell/dialogs/ReminderUI.h"
 #include "shell/log/tLog.h"
 #include "shell/ui/UIManager.h"
+#include "story/CatUI.h"
 #include "story/TaskBag.h"
 
 namespace {
@@ -163,4 +170,70 @@ void NpcChatUI::InitSideStoryBegin(Global::CallBack CallBack) {
 
 void NpcChatUI::InitAverageSailor() {
     ShowYesOrNo([] { CloseTopPanel(); }, [] { ShipMainUI::ShoAverageOver(); });
+}
+
+void NpcChatUI::InitRankTaskBegin() {
+    ShowYesOrNo([] { NpcChatUI::GetInstance()->RejectDiag(); },
+                [] {
+                    auto self = NpcChatUI::GetInstance();
+                    if (self->ranktask) {
+                        Global::NewBlackStroy = true;
+                        CatUI::RefreshBlackSign();
+                        if (Grid::userData) Grid::userData->task.ranktask = self->ranktask;
+                        self->ranktask.reset();
+                    }
+                    CloseTopPanel();
+                });
+}
+
+void NpcChatUI::RejectDiag() {
+    // Taken out first: giving up may show toasts, and the offer is over either way.
+    std::shared_ptr<RankTask> offered = std::move(ranktask);
+    ranktask.reset();
+    if (offered) offered->GiveUpTask();
+    CloseTopPanel();
+    PalaceMainUI::GetInstance()->ShowRejectDiag();
+}
+
+void NpcChatUI::InitSailingShare() {
+    if (!NpcChat) return;
+    eng::GameObject* panel = Part("sailingsharetalk");
+    eng::GameObject* bg = Part("bg");
+    eng::GameObject* yesBtn = Part("YesBtn_sailingsharetalk");
+    eng::GameObject* noBtn = Part("NoBtn_sailingsharetalk");
+    auto* yesB = yesBtn ? yesBtn->GetComponent<eng::Button>() : nullptr;
+    auto* noB = noBtn ? noBtn->GetComponent<eng::Button>() : nullptr;
+    if (!panel || !bg || !yesB || !noB) {
+        tLog::LogError("NpcChat: the scavenge panel is incomplete; the offer is abandoned", "");
+        return;
+    }
+    panel->SetActive(true);
+    SetPartText("YesBtn_Text_sailingsharetalk", "搜刮");
+    panel->transform()->SetPosition(bg->transform()->position());
+    noB->onClick.Add([] {
+        TimePause::Reduce();
+        UIManager::PopSpecifiedUI("NpcChat");
+    });
+    if (Grid::userData && Grid::userData->shareOneYear) {
+        yesB->interactable = false;
+        SetPartText("YesBtn_Text_sailingsharetalk_2", LanguageUtil::get("不可搜刮"));
+        return;
+    }
+    yesB->onClick.Add([] {
+        ReminderUI::GetInstance()->InitReminderUI("你搜刮了船员的个人储备，找到一些食物！", "获取",
+                                                  [] { NpcChatUI::GetInstance()->OnShareSuccess(); });
+    });
+}
+
+void NpcChatUI::OnShareSuccess() {
+    ReminderUI::GetInstance()->InitReminderUI("Tid_1112", "", [] {
+        if (UserData* u = Grid::userData.get()) {
+            u->shareOneYear = true;
+            auto to32 = [](int64_t n) { return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)); };
+            u->ChangeMaterialNum("6091", to32(u->team.getMaxWaterNum(-1)), false);
+            u->ChangeMaterialNum("6092", to32(u->team.getMaxFoodNum(-1)), false);
+        }
+        UIManager::PopSpecifiedUI("NpcChat");
+        TimePause::Reduce();
+    });
 }

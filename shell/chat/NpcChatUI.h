@@ -2,12 +2,14 @@
 // The NPC chat box: one record at a time from Grid.role's NPC queue, typed code point by code point,
 // advanced by taps. Opening takes a game-time pause level that only the record's callback (or what
 // it shows) gives back.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "shell/chat/ChatBox.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/chat/NpcChatData.h"
+#include "story/RankTask.h"
 #include "story/SideStory.h"
 
 class NpcChatUI : public ChatBox<NpcChatUI, NpcChatData, NpcChatControl> {
@@ -16,6 +18,8 @@ public:
 
     // The side story the side-story panel offers; set by the story code before it queues the chat.
     std::optional<SideStory> sideStory;
+    // The rank task the rank-task panel offers; set by the rank task before it queues the chat.
+    std::shared_ptr<RankTask> ranktask;
 
     // Called by Role::PlayNpcChat only; false (no level kept) when the box could not be built.
     bool InitNpcChat(NpcChatData data);
@@ -31,6 +35,15 @@ public:
     void InitOutPort();
     void InitSideStoryBegin(Global::CallBack CallBack);
     void InitAverageSailor();
+    // Yes makes the offered rank task the one under way and raises the HUD's new-task sign; no
+    // refuses it (RejectDiag).
+    void InitRankTaskBegin();
+    // Gives the offered task up, closes the box and lets the palace's speaker answer.
+    void RejectDiag();
+    // The scavenge offer when the supplies have run out: once a year the crew's own stores refill
+    // water and food. No gives back the box's level; so does the scavenge, once taken.
+    void InitSailingShare();
+    void OnShareSuccess();
     // The pre-battle talk: escape under "NoBtn", fight under "YesBtn".
     void InitBattleTalk();
 

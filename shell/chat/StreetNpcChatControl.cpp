@@ -5,10 +5,17 @@
 #include "shell/chat/StreetNpcChatUI.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogue/Role.h"
+#include "story/GirlUI.h"
 
 namespace eng {
 REGISTER_COMPONENT(StreetNpcChatControl);
 }
+
+namespace {
+template <class... A> void Play(A&&... a) {
+    if (StreetNpcChatData::InitNpcChatData(std::forward<A>(a)...)) Grid::role->PlayStreetNpcChat();
+}
+}  // namespace
 
 StreetNpcChatControl::StreetNpcChatControl() { ENG_METHOD(StreetNpcChatControl, SetInterval); }
 
@@ -29,8 +36,11 @@ void StreetNpcChatControl::OnDestroy() {
 void StreetNpcChatControl::PlayNpcChat1(const std::string& chatid, const std::optional<std::string>& paramsA,
                                         const std::optional<std::string>& paramsB,
                                         const std::optional<std::string>& paramsC) {
-    // The girl panel's menu comes back through its own callback once that panel exists.
-    if (!StreetNpcChatData::InitNpcChatData(chatid, 420, "", "", nullptr, false, 0, false)) return;
+    Global::CallBack back = [] {
+        GirlUI::ClearGirlUpUI();
+        GirlUI::SeeChat(true);
+    };
+    if (!StreetNpcChatData::InitNpcChatData(chatid, 420, "", "", std::move(back), false, 0, false)) return;
     Grid::role->streetNpcChatList.back().ReplaceParams(paramsA, paramsB, paramsC);
     Grid::role->PlayStreetNpcChat();
 }
@@ -38,17 +48,31 @@ void StreetNpcChatControl::PlayNpcChat1(const std::string& chatid, const std::op
 void StreetNpcChatControl::PlayNpcChat(const std::string& chatid, int y, const std::string& gift,
                                        const std::string& id, Global::CallBack callBack, bool stopDestory, int type,
                                        bool isSchedule) {
-    if (StreetNpcChatData::InitNpcChatData(chatid, y, gift, id, std::move(callBack), stopDestory, type, isSchedule))
-        Grid::role->PlayStreetNpcChat();
+    Play(chatid, y, gift, id, std::move(callBack), stopDestory, type, isSchedule);
 }
 
 void StreetNpcChatControl::PlayNpcChat(const std::vector<std::string>& icon, const std::vector<int>& part,
                                        const std::vector<std::string>& name, const std::vector<std::string>& messgae,
                                        int y, const std::string& gift, const std::string& id,
                                        Global::CallBack callBack, bool stopDestory, int type) {
-    if (StreetNpcChatData::InitNpcChatData(icon, part, name, messgae, y, gift, id, std::move(callBack), stopDestory,
-                                           type, false))
-        Grid::role->PlayStreetNpcChat();
+    Play(icon, part, name, messgae, y, gift, id, std::move(callBack), stopDestory, type, false);
+}
+
+void StreetNpcChatControl::PlayNpcChat(const Json& icon, const Json& part, const Json& name,
+                                       const std::vector<std::string>& messgae, int y, const std::string& gift,
+                                       const std::string& id, Global::CallBack callBack, bool stopDestory, int type) {
+    Play(icon, part, name, messgae, y, gift, id, std::move(callBack), stopDestory, type, false);
+}
+
+void StreetNpcChatControl::PlayNpcChat(const Json& icon, const Json& part, const Json& name, const Json& messgae, int y,
+                                       const std::string& gift, const std::string& id, Global::CallBack callBack,
+                                       bool stopDestory, int type) {
+    Play(icon, part, name, messgae, y, gift, id, std::move(callBack), stopDestory, type, false);
+}
+
+void StreetNpcChatControl::PlayNpcChat(const Json& talkItem, int y, const std::string& gift, const std::string& id,
+                                       Global::CallBack callBack, bool stopDestory, int type) {
+    Play(talkItem, y, gift, id, std::move(callBack), stopDestory, type);
 }
 
 void StreetNpcChatControl::ShowNpcChat(const std::string& message, const std::string& icon, const std::string& name,

@@ -31,6 +31,21 @@ bool StreetNpcChatData::InitNpcChatData(const Json& talkItem, int y, const std::
                  stopDestory, type, false);
 }
 
+bool StreetNpcChatData::InitNpcChatData(const Json& icon, const Json& part, const Json& name, const Json& messgae, int y,
+                                        const std::string& gift, const std::string& id, Global::CallBack callBack,
+                                        bool stopDestory, int type, bool isSchedule) {
+    return Queue(ChatRows::FromColumns(icon, part, name, messgae, "street chat columns"), "street chat columns", y,
+                 gift, id, std::move(callBack), stopDestory, type, isSchedule);
+}
+
+bool StreetNpcChatData::InitNpcChatData(const Json& icon, const Json& part, const Json& name,
+                                        const std::vector<std::string>& messgae, int y, const std::string& gift,
+                                        const std::string& id, Global::CallBack callBack, bool stopDestory, int type,
+                                        bool isSchedule) {
+    return Queue(ChatRows::FromColumns(icon, part, name, messgae, "street chat columns"), "street chat columns", y,
+                 gift, id, std::move(callBack), stopDestory, type, isSchedule);
+}
+
 bool StreetNpcChatData::InitNpcChatData(const std::vector<std::string>& icon, const std::vector<int>& part,
                                         const std::vector<std::string>& name, const std::vector<std::string>& messgae,
                                         int y, const std::string& gift, const std::string& id,

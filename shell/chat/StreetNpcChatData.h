@@ -32,6 +32,13 @@ public:
     }
     static bool InitNpcChatData(const Json& talkItem, int y, const std::string& gift, const std::string& id,
                                 Global::CallBack callBack, bool stopDestory, int type);
+    static bool InitNpcChatData(const Json& icon, const Json& part, const Json& name, const Json& messgae, int y,
+                                const std::string& gift, const std::string& id, Global::CallBack callBack,
+                                bool stopDestory, int type, bool isSchedule);
+    static bool InitNpcChatData(const Json& icon, const Json& part, const Json& name,
+                                const std::vector<std::string>& messgae, int y, const std::string& gift,
+                                const std::string& id, Global::CallBack callBack, bool stopDestory, int type,
+                                bool isSchedule);
     static bool InitNpcChatData(const std::vector<std::string>& icon, const std::vector<int>& part,
                                 const std::vector<std::string>& name, const std::vector<std::string>& messgae, int y,
                                 const std::string& gift, const std::string& id, Global::CallBack callBack,

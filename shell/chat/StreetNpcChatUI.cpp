@@ -3,15 +3,19 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "data/player/UserData.h"
 #include "explore/DetailUI.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"
 #include "shell/chat/ChatLines.h"
 #include "shell/chat/StreetNpcChatControl.h"
+#include "shell/core/Grid.h"
+#include "shell/dialogs/ReminderUI.h"
 #include "shell/dialogue/Role.h"
 #include "shell/log/tLog.h"
 #include "shell/ui/UIManager.h"
+#include "story/GirlUI.h"
 #include "story/TaskBag.h"
 
 namespace {
@@ -127,4 +131,69 @@ void StreetNpcChatUI::SetYesBtnIsInteractableFalse() {
     if (!NpcChat) return;
     if (eng::GameObject* y = UIHelper::Get(NpcChatDecendantsBag, "YesBtn"))
         if (auto* b = y->GetComponent<eng::Button>()) b->interactable = false;
+}
+
+void StreetNpcChatUI::InitGoodsPanel(const std::string& txt, std::shared_ptr<eng::Sprite> icon,
+                                     const std::string& title) {
+    if (!NpcChat) return;
+    eng::GameObject* panel = Part("good");
+    if (!panel) return;
+    panel->SetActive(true);
+    if (eng::GameObject* i = Part("icon"))
+        if (auto* img = i->GetComponent<eng::Image>()) img->SetSprite(std::move(icon));
+    SetPartText("Text4", LanguageUtil::get(txt));
+    if (!title.empty()) SetPartText("Text3", LanguageUtil::get(title));
+}
+
+void StreetNpcChatUI::ShowThreeBtn(Global::CallBack gift, Global::CallBack discovery, Global::CallBack chat) {
+    if (!NpcChat) return;
+    eng::GameObject* panel = Part("ThreeBtn");
+    if (!panel) return;
+    panel->SetActive(true);
+    for (auto& [name, cb] : {std::pair{"gift", gift}, std::pair{"discovery", discovery}, std::pair{"chat", chat}}) {
+        eng::GameObject* b = Part(name);
+        if (auto* button = b ? b->GetComponent<eng::Button>() : nullptr)
+            button->onClick.Add([cb] {
+                if (cb) cb();
+            });
+    }
+}
+
+void StreetNpcChatUI::ShowShare() {
+    if (!NpcChat) return;
+    auto shown = [this](const char* part) {
+        eng::GameObject* g = UIHelper::Get(NpcChatDecendantsBag, part);
+        return g && g->activeSelf();
+    };
+    std::string n;
+    if (shown("t_2") || shown("t_1")) n = "2";
+    else if (shown("t_3")) n = "3";
+    if (n.empty()) {
+        DestroyNpcChat();
+        GirlUI::SeeChat(true);
+        return;
+    }
+    eng::GameObject* panel = Part("share_" + n);
+    eng::GameObject* yes = Part("YesBtn_share_" + n);
+    eng::GameObject* share = Part("SBtn_share_" + n);
+    auto* yesB = yes ? yes->GetComponent<eng::Button>() : nullptr;
+    auto* shareB = share ? share->GetComponent<eng::Button>() : nullptr;
+    if (!panel || !yesB || !shareB) return;
+    panel->SetActive(true);
+    yesB->onClick.Add([] {
+        StreetNpcChatUI::GetInstance()->DestroyNpcChat();
+        GirlUI::SeeChat(true);
+    });
+    shareB->onClick.Add([] {
+        ReminderUI::GetInstance()->InitReminderUI("你默默的掏出小本本，写下【要向朋友推荐Tidefarer】这几个字！", "确定",
+                                                  [] { StreetNpcChatUI::GetInstance()->OnShareSuccess(); });
+    });
+}
+
+void StreetNpcChatUI::OnShareSuccess() {
+    ReminderUI::GetInstance()->InitReminderUI("Tid_1112", "", [] {
+        if (Grid::userData) Grid::userData->ChangeMoney(100000, false);
+        StreetNpcChatUI::GetInstance()->DestroyNpcChat();
+        GirlUI::SeeChat(true);
+    });
 }

@@ -16,6 +16,10 @@
 #include "cards/CardEventChatUI.h"
 #include "shell/chat/CardEventChatControl.h"
 #include "battle/BattleTalkControler.h"
+#include "engine/audio/Audio.h"
+#include "governance/PalaceMainUI.h"
+#include "shell/audio/AudioUtil.h"
+#include "story/TaskBag.h"
 #include "shell/chat/MarketNpcChatUI.h"
 #include "shell/dialogs/JudgeUI.h"
 #include "story/Story.h"
@@ -37,7 +41,13 @@ protected:
             namespace fs = std::filesystem;
             const fs::path src = TIDEMARK_SOURCE_DIR;
             const fs::path dir = eng::Files::MakeTempDir("tidemark-chat-");
-            for (const char* d : {"Prefabs", "sound"}) fs::create_directory_symlink(src / "assets" / d, dir / d);
+            fs::create_directory_symlink(src / "assets/Prefabs", dir / "Prefabs");
+            // The game's sounds, and a "talk" of our own so the chat boxes' sound can be counted.
+            fs::create_directory(dir / "sound");
+            for (auto& f : fs::directory_iterator(src / "assets/sound"))
+                fs::create_symlink(f.path(), dir / "sound" / f.path().filename());
+            fs::copy_file(src / "tests/shell/chat/sound/talk.wav", dir / "sound/talk.wav",
+                          fs::copy_options::overwrite_existing);
             fs::create_directory(dir / "JsonData");
             fs::create_directory_symlink(src / "tests/shell/chat/Sprites", dir / "Sprites");
             for (auto& f : fs::directory_iterator(src / "tests/shell/chat/JsonData"))
@@ -91,6 +101,8 @@ protected:
         NpcChatUI::DestroyInstance();
         StreetNpcChatUI::DestroyInstance();
         CardEventChatUI::DestroyInstance();
+        PalaceMainUI::DestroyInstance();
+        Global::NewBlackStroy = false;
     }
     static Role& role() { return *Grid::role; }
     std::string TextAt(const std::string& path) const {
@@ -104,6 +116,24 @@ protected:
         h->Step(1);
     }
     bool BoxOpen() const { return UIManager::GetSpecifiedUI("NpcChat") != nullptr; }
+    // Reads the open NPC record to its end by hand (typing stopped): its callback runs.
+    static void ReadNpcChat() {
+        auto ui = NpcChatUI::GetInstance();
+        if (NpcChatControl* c = ui->npcChatControl.get()) c->CancelInvokeRepeating();
+        const size_t lines = ui->npcChatData ? ui->npcChatData->messageList.size() : 0;
+        for (size_t i = 0; i < 2 * lines && ui->npcChatData; ++i) ui->Next();
+    }
+    bool TapOk(const std::string& path) {
+        std::string why;
+        const bool ok = h->Tap(path, &why);
+        EXPECT_TRUE(ok) << path << ": " << why;
+        h->Step(1);
+        return ok;
+    }
+    static UserData& NewPlayer() {
+        Grid::userData = std::make_shared<UserData>();
+        return *Grid::userData;
+    }
     std::unique_ptr<eng::testing::Harness> h;
 };
 
@@ -627,6 +657,209 @@ TEST_F(ChatTest, AfterBattleWithoutLootSaysTheWinLineOrNothing) {
         h->Step(1);
         EXPECT_EQ(calls, 1);
         EXPECT_FALSE(BoxOpen());
+    }
+}
+
+TEST_F(ChatTest, RankTaskOfferAcceptedBecomesTheTaskUnderWay) {
+    UserData& u = NewPlayer();
+    NpcChatUI::GetInstance()->ranktask = std::make_shared<RankTask>("rt_minus");
+    NpcChatControl::PlayNpcChat("both", 420, "0", "", [] { NpcChatUI::GetInstance()->InitRankTaskBegin(); }, true, 0);
+    ReadNpcChat();
+    ASSERT_TRUE(TapOk("UI/NpcChat(Clone)/yesornotalk/YesBtn"));
+    ASSERT_TRUE(u.task.ranktask);
+    EXPECT_EQ(u.task.ranktask->id, "rt_minus");
+    EXPECT_TRUE(Global::NewBlackStroy);
+    EXPECT_FALSE(NpcChatUI::GetInstance()->ranktask);
+    EXPECT_EQ(u.money, 0) << "accepting costs nothing";
+    EXPECT_FALSE(BoxOpen());
+}
+
+TEST_F(ChatTest, RankTaskRefusedTakesItsLossAndThePalaceAnswers) {
+    // However the row writes the loss's sign, giving up takes it away.
+    EXPECT_EQ(RankTask::Penalty("6093,100;6780,-3"), "6093,-100;6780,-3");
+    EXPECT_FALSE(RankTask::Penalty("6093,lots"));
+    for (const char* id : {"rt_minus", "rt_plus"}) {
+        UserData& u = NewPlayer();
+        u.money = 500;
+        for (bool speaker : {false, true}) {
+            PalaceMainUI::GetInstance()->speakerIcon = speaker ? "6010" : "";
+            PalaceMainUI::GetInstance()->speakerName = "宰相";
+            NpcChatUI::GetInstance()->ranktask = std::make_shared<RankTask>(id);
+            NpcChatControl::PlayNpcChat("both", 420, "0", "", [] { NpcChatUI::GetInstance()->InitRankTaskBegin(); },
+                                        true, 0);
+            ReadNpcChat();
+            ASSERT_TRUE(TapOk("UI/NpcChat(Clone)/yesornotalk/NoBtn"));
+            h->Step(1);
+            EXPECT_FALSE(u.task.ranktask) << id;
+            EXPECT_FALSE(NpcChatUI::GetInstance()->ranktask);
+            EXPECT_EQ(BoxOpen(), speaker) << "the palace's line only with a speaker";
+            if (speaker) {
+                auto ui = NpcChatUI::GetInstance();
+                EXPECT_EQ(ui->npcChatData->messageList, std::vector<std::string>{"chatId_446"});
+                EXPECT_EQ(ui->npcChatData->nameList, std::vector<std::string>{"宰相"});
+                EXPECT_FLOAT_EQ(h->Find("UI/NpcChat(Clone)/bg")->transform()->localPosition().y, 42);
+                ui->DestroyNpcChat();
+                h->Step(1);
+            }
+        }
+        EXPECT_EQ(u.money, 300) << id << ": 100 per refusal";
+    }
+}
+
+TEST_F(ChatTest, GiftsGrantItemIdsAndNothingForNoneOrABrokenList) {
+    struct Case { const char* gift; int64_t money; int32_t science; };
+    for (const Case& k : {Case{"0", 0, 0}, Case{"", 0, 0}, Case{"6093,500", 500, 0}, Case{"6093,500;6803,3", 500, 3},
+                          Case{"horse,1", 0, 0}, Case{"6093,500;6803,x", 0, 0}}) {
+        UserData& u = NewPlayer();
+        TaskBag::SetGift(k.gift);
+        EXPECT_EQ(u.money, k.money) << k.gift;
+        EXPECT_EQ(u.materialBag.count("6803") ? u.materialBag.at("6803") : 0, k.science) << k.gift;
+    }
+    // A box grants its gift on closing, but not while its yes/no panel is up.
+    for (bool options : {false, true}) {
+        UserData& u = NewPlayer();
+        NpcChatControl::PlayNpcChat("both", 420, "6093,50", "", [options] {
+            if (options) NpcChatUI::GetInstance()->InitRecruitSailor(nullptr);
+        }, options, 0);
+        ReadNpcChat();
+        NpcChatUI::GetInstance()->DestroyNpcChat();
+        h->Step(1);
+        EXPECT_EQ(u.money, options ? 0 : 50) << options;
+    }
+}
+
+TEST_F(ChatTest, ATapThatCompletesALinePlaysTalkOnce) {
+    AudioUtil::PlayGameMusic(eng::GameObject::Create("MusicHost"), "Port");
+    auto talks = [] {
+        int n = 0;
+        for (auto& p : eng::Audio::NowPlaying()) n += p.oneShot && p.clip == "sound/talk";
+        return n;
+    };
+    NpcChatControl::PlayNpcChat("two", 420, "0", "", nullptr, false, 0);
+    auto ui = NpcChatUI::GetInstance();
+    ui->npcChatControl->CancelInvokeRepeating();
+    EXPECT_EQ(talks(), 0) << "nothing while typing";
+    ui->Next();
+    EXPECT_EQ(talks(), 1);
+    EXPECT_EQ(ui->currentIndex, 0);
+    ui->Next();  // on to the next line
+    EXPECT_EQ(ui->currentIndex, 1);
+}
+
+TEST_F(ChatTest, AStoryConfirmationGoingWithItsSceneGivesNothingBack) {
+    NpcChatControl::ShowMainStoryConfirmPanel(Story{"mainstory_1"});
+    ASSERT_TRUE(JudgeUI::GetInstance()->GetJudgeUI());
+    ASSERT_EQ(TimePause::GetCount(), 1);
+    int atUnload = -1;
+    const int id = eng::SceneManager::sceneUnloaded.Add([&atUnload](eng::Scene& s) {
+        if (s.name == "Port") atUnload = TimePause::GetCount();
+    });
+    LoadingSceneManager::LoadingScene("Port");
+    h->Step(3);
+    eng::SceneManager::sceneUnloaded.Remove(id);
+    EXPECT_EQ(atUnload, 1) << "the guard kept its level while the scene went";
+    EXPECT_EQ(TimePause::GetCount(), 0) << "the entry cleared it";
+}
+
+TEST_F(ChatTest, ScavengeOnceAYearRefillsWaterAndFoodAndGivesTheLevelBack) {
+    auto offer = [this] {
+        TimePause::Clear();
+        NpcChatControl::PlayNpcChat("both", 420, "0", "", [] { NpcChatUI::GetInstance()->InitSailingShare(); }, true, 0);
+        ReadNpcChat();
+        eng::GameObject* panel = h->Find("UI/NpcChat(Clone)/sailingsharetalk");
+        EXPECT_TRUE(panel && panel->activeSelf());
+        EXPECT_EQ(TextAt("UI/NpcChat(Clone)/sailingsharetalk/YesBtn_sailingsharetalk/YesBtn_Text_sailingsharetalk"),
+                  "搜刮");
+        EXPECT_EQ(TimePause::GetCount(), 1);
+    };
+    UserData& u = NewPlayer();
+    u.team.totalStorageNum = 100;  // maxSupplyPercent 0.5: 25 water, 25 food at most
+    offer();
+    ASSERT_TRUE(TapOk("UI/NpcChat(Clone)/sailingsharetalk/YesBtn_sailingsharetalk"));
+    EXPECT_EQ(TextAt("UI/ReminderUI(Clone)/frame/reminder_box_text"), "你搜刮了船员的个人储备，找到一些食物！");
+    ASSERT_TRUE(TapOk("UI/ReminderUI(Clone)/frame/reminder_button_yes"));
+    ASSERT_TRUE(TapOk("UI/ReminderUI(Clone)/frame/reminder_button_yes"));  // the "Tid_1112" box
+    h->Step(1);
+    EXPECT_TRUE(u.shareOneYear);
+    EXPECT_EQ(u.team.totalWater, 25);
+    EXPECT_EQ(u.team.totalFood, 25);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(TimePause::GetCount(), 0);
+
+    // Used this year: only no is left, and it gives the level back.
+    offer();
+    auto* yes = h->Find("UI/NpcChat(Clone)/sailingsharetalk/YesBtn_sailingsharetalk")->GetComponent<eng::Button>();
+    EXPECT_FALSE(yes->interactable);
+    EXPECT_EQ(TextAt("UI/NpcChat(Clone)/sailingsharetalk/YesBtn_sailingsharetalk/YesBtn_Text_sailingsharetalk_2"),
+              "不可搜刮");
+    ASSERT_TRUE(TapOk("UI/NpcChat(Clone)/sailingsharetalk/NoBtn_sailingsharetalk"));
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(TimePause::GetCount(), 0);
+}
+
+TEST_F(ChatTest, StreetPanelsGoodsCardGirlMenuAndRecommendation) {
+    UserData& u = NewPlayer();
+    StreetNpcChatControl::PlayNpcChat("plain", 420, "0", "", nullptr, true, 0, false);
+    auto street = StreetNpcChatUI::GetInstance();
+    street->npcChatControl->CancelInvokeRepeating();
+    street->Next();
+    street->InitGoodsPanel("t_two", nullptr, "t_else");
+    EXPECT_TRUE(h->Find("UI/marketNPC3(Clone)/bg/good")->activeSelf());
+    EXPECT_EQ(TextAt("UI/marketNPC3(Clone)/bg/good/Text4"), "第二句");
+    EXPECT_EQ(TextAt("UI/marketNPC3(Clone)/bg/good/Text3"), "其他表的话");
+    std::vector<std::string> pressed;
+    street->ShowThreeBtn([&] { pressed.push_back("gift"); }, [&] { pressed.push_back("discovery"); },
+                         [&] { pressed.push_back("chat"); });
+    for (const char* b : {"chat", "gift", "discovery"}) TapOk(std::string("UI/marketNPC3(Clone)/bg/ThreeBtn/") + b);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"chat", "gift", "discovery"}));
+
+    // Slot 1 speaks: the offer beside the side slots; writing it down pays 100000 and closes the box.
+    street->ShowShare();
+    EXPECT_TRUE(h->Find("UI/marketNPC3(Clone)/bg/share_2")->activeSelf());
+    EXPECT_FALSE(h->Find("UI/marketNPC3(Clone)/bg/share_3")->activeSelf());
+    ASSERT_TRUE(TapOk("UI/marketNPC3(Clone)/bg/share_2/SBtn_share_2"));
+    ASSERT_TRUE(TapOk("UI/ReminderUI(Clone)/frame/reminder_button_yes"));
+    ASSERT_TRUE(TapOk("UI/ReminderUI(Clone)/frame/reminder_button_yes"));
+    h->Step(1);
+    EXPECT_EQ(u.money, 100000);
+    EXPECT_FALSE(UIManager::GetSpecifiedUI("marketNPC3"));
+
+    // The girl's own line: slot 3's offer.
+    StreetNpcChatControl::PlayNpcChat("girl", 420, "0", "", nullptr, true, 0, false);
+    StreetNpcChatUI::GetInstance()->npcChatControl->CancelInvokeRepeating();
+    StreetNpcChatUI::GetInstance()->Next();
+    StreetNpcChatUI::GetInstance()->ShowShare();
+    EXPECT_TRUE(h->Find("UI/marketNPC3(Clone)/bg/share_3")->activeSelf());
+    ASSERT_TRUE(TapOk("UI/marketNPC3(Clone)/bg/share_3/YesBtn_share_3"));
+    EXPECT_FALSE(UIManager::GetSpecifiedUI("marketNPC3"));
+    EXPECT_EQ(u.money, 100000);
+}
+
+TEST_F(ChatTest, AGirlStoryChatClosesTheStreetBoxAndFreesTheQueueOnceRead) {
+    StreetNpcChatControl::PlayNpcChat1("params", std::string("小玲"));
+    auto street = StreetNpcChatUI::GetInstance();
+    ASSERT_TRUE(street->npcChatData);
+    EXPECT_EQ(street->npcChatData->messageList, std::vector<std::string>{"小玲给了{b%}和{c%}"});
+    street->npcChatControl->CancelInvokeRepeating();
+    street->Next();
+    street->Next();
+    h->Step(1);
+    EXPECT_FALSE(UIManager::GetSpecifiedUI("marketNPC3"));
+    EXPECT_FALSE(role().streetFlag);
+}
+
+TEST_F(ChatTest, BattleTalkShowsEightyPercentOnlyWithTheLicence) {
+    for (bool licence : {false, true}) {
+        UserData& u = NewPlayer();
+        for (int i = 1; i <= 7; ++i) {
+            u.backpack.allSecretTreasures.emplace_back("treasure_" + std::to_string(i));
+            u.backpack.allSecretTreasures.back().isAcquire = licence && i == 7;
+        }
+        NpcChatControl::PlayNpcChat("both", 420, "0", "", [] { NpcChatUI::GetInstance()->InitBattleTalk(); }, true, 0);
+        ReadNpcChat();
+        EXPECT_EQ(TextAt("UI/NpcChat(Clone)/battletalk/BattleTalkBtnText_5"), licence ? "80%" : "") << licence;
+        NpcChatUI::GetInstance()->DestroyNpcChat();
+        h->Step(1);
     }
 }
 }  // namespace
