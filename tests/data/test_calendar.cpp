@@ -14,6 +14,7 @@
 #include "explore/HistoryUI.h"
 #include "explore/SailEventUI.h"
 #include "governance/QuarterlyReportUI.h"
+#include "story/Girl.h"
 #include "story/RankTask.h"
 #include "story/TaskBag.h"
 #include "tests/data/CalendarFixture.h"
@@ -374,4 +375,24 @@ TEST_F(CalendarTest, SeaExperienceGrowsDailyAndIsCappedAtTheIntegerLimit) {
     EXPECT_EQ(Cal().GetExp(), std::numeric_limits<int32_t>::max());
     Cal().SetZeroExp();
     EXPECT_EQ(Cal().GetExp(), 0);
+}
+
+TEST_F(CalendarTest, ALongVoyageLeavesNoPauseLevelHeldOnceEveryBoxIsClosed) {
+    Girl fond("girl_1");
+    fond.friendly = {30, 30, 0};
+    Girl lover("girl_2");
+    lover.friendly = {100, 100, 80};
+    User().allGirls = {fond, lover};
+    User().rank.arrestNumber = 10000;
+    int32_t left = 45;
+    RankTask::consume = [&]() -> std::optional<int32_t> { return --left; };
+    size_t chats = 0;
+    for (int d = 0; d < 400; ++d) {
+        EndDays(1);
+        chats += ReadChats().size();
+        ASSERT_EQ(TimePause::GetCount(), 0) << Date();
+    }
+    EXPECT_EQ(Date(), "257-12-28");
+    // 4 quarters, the deadline, 1 amnesty, 4 + 1 letters with their announcements.
+    EXPECT_EQ(chats, 4u + 1u + 1u + 2u * 5u);
 }
