@@ -86,5 +86,11 @@ inline std::vector<rows::NamedId> NamedIds() {
     for (int i = 1; i <= 21; ++i) ids.push_back({"secretweapon", "secretweapon_" + std::to_string(i)});
     // Chats the chat boxes and runner scripts queue by id.
     for (const char* c : {"30001", "30003", "35010"}) ids.push_back({"elsetalk", c});
+    // Texts the chat boxes, their panels and the after-battle talk show by id.
+    for (const char* t : {"cmsg_chat_name_6001", "cmsg_chat_name_6004"}) ids.push_back({"cmsg_zh", t});
+    for (const char* t : {"chatId_144", "chatId_446"}) ids.push_back({"chatId_zh", t});
+    for (const char* t : {"Tid_897", "Tid_898", "Tid_1112"}) ids.push_back({"zh", t});
+    for (int i = 913; i <= 919; ++i) ids.push_back({"zh", "Tid_" + std::to_string(i)});
+    for (int i = 932; i <= 937; ++i) ids.push_back({"zh", "Tid_" + std::to_string(i)});
     return ids;
 }
