@@ -131,6 +131,11 @@ protected:
         if (g) g->SetActive(on);
     }
     static eng::Text* TextOf(eng::GameObject* g) { return g ? g->GetComponent<eng::Text>() : nullptr; }
+    // The button of a part; null (after the part's error line, if it is missing) without one.
+    eng::Button* ButtonOf(const std::string& part) const {
+        eng::GameObject* g = Part(part);
+        return g ? g->GetComponent<eng::Button>() : nullptr;
+    }
     void SetPartText(const std::string& part, const std::string& text) const {
         if (eng::Text* t = TextOf(Part(part))) t->SetText(text);
     }

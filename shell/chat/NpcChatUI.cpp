@@ -81,10 +81,8 @@ bool NpcChatUI::ShowYesOrNo(Global::CallBack no, Global::CallBack yes) {
     if (!NpcChat) return false;
     eng::GameObject* panel = Part("yesornotalk");
     eng::GameObject* bg = Part("bg");
-    eng::GameObject* yesBtn = Part("YesBtn");
-    eng::GameObject* noBtn = Part("NoBtn");
-    auto* yesB = yesBtn ? yesBtn->GetComponent<eng::Button>() : nullptr;
-    auto* noB = noBtn ? noBtn->GetComponent<eng::Button>() : nullptr;
+    eng::Button* yesB = ButtonOf("YesBtn");
+    eng::Button* noB = ButtonOf("NoBtn");
     if (!panel || !bg || !yesB || !noB) {
         tLog::LogError("NpcChat: the option panel is incomplete; the choice is abandoned", "");
         return false;
@@ -128,10 +126,10 @@ void NpcChatUI::InitBattleTalk() {
     eng::GameObject* yesBtn = Part("YesBtn");
     eng::GameObject* noBtn = Part("NoBtn");
     eng::GameObject* b1 = Part("BattleTalkBtn_1");
-    eng::GameObject* b2 = Part("BattleTalkBtn_2");
-    eng::GameObject* b3 = Part("BattleTalkBtn_3");
-    auto* escape = b2 ? b2->GetComponent<eng::Button>() : nullptr;
-    auto* fight = b3 ? b3->GetComponent<eng::Button>() : nullptr;
+    eng::Button* escape = ButtonOf("BattleTalkBtn_2");
+    eng::Button* fight = ButtonOf("BattleTalkBtn_3");
+    eng::GameObject* b2 = escape ? escape->gameObject() : nullptr;
+    eng::GameObject* b3 = fight ? fight->gameObject() : nullptr;
     if (!panel || !options || !bg || !yesBtn || !noBtn || !b1 || !escape || !fight) {
         tLog::LogError("NpcChat: the battle talk panel is incomplete; the choice is abandoned", "");
         return;
@@ -199,10 +197,8 @@ void NpcChatUI::InitSailingShare() {
     if (!NpcChat) return;
     eng::GameObject* panel = Part("sailingsharetalk");
     eng::GameObject* bg = Part("bg");
-    eng::GameObject* yesBtn = Part("YesBtn_sailingsharetalk");
-    eng::GameObject* noBtn = Part("NoBtn_sailingsharetalk");
-    auto* yesB = yesBtn ? yesBtn->GetComponent<eng::Button>() : nullptr;
-    auto* noB = noBtn ? noBtn->GetComponent<eng::Button>() : nullptr;
+    eng::Button* yesB = ButtonOf("YesBtn_sailingsharetalk");
+    eng::Button* noB = ButtonOf("NoBtn_sailingsharetalk");
     if (!panel || !bg || !yesB || !noB) {
         tLog::LogError("NpcChat: the scavenge panel is incomplete; the offer is abandoned", "");
         return;

@@ -151,8 +151,7 @@ void StreetNpcChatUI::ShowThreeBtn(Global::CallBack gift, Global::CallBack disco
     if (!panel) return;
     panel->SetActive(true);
     for (auto& [name, cb] : {std::pair{"gift", gift}, std::pair{"discovery", discovery}, std::pair{"chat", chat}}) {
-        eng::GameObject* b = Part(name);
-        if (auto* button = b ? b->GetComponent<eng::Button>() : nullptr)
+        if (eng::Button* button = ButtonOf(name))
             button->onClick.Add([cb] {
                 if (cb) cb();
             });
@@ -174,10 +173,8 @@ void StreetNpcChatUI::ShowShare() {
         return;
     }
     eng::GameObject* panel = Part("share_" + n);
-    eng::GameObject* yes = Part("YesBtn_share_" + n);
-    eng::GameObject* share = Part("SBtn_share_" + n);
-    auto* yesB = yes ? yes->GetComponent<eng::Button>() : nullptr;
-    auto* shareB = share ? share->GetComponent<eng::Button>() : nullptr;
+    eng::Button* yesB = ButtonOf("YesBtn_share_" + n);
+    eng::Button* shareB = ButtonOf("SBtn_share_" + n);
     if (!panel || !yesB || !shareB) return;
     panel->SetActive(true);
     yesB->onClick.Add([] {
