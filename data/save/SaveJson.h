@@ -10,133 +10,562 @@
 // cannot be written under one name and read under another. Reading fills an object its
 // constructor made: members the text lacks keep their values, members the type lacks are skipped,
 // and a member of the wrong kind (or a number that does not fit) refuses the whole text.
+//
+// Shapes (see SaveTypes.h): bool, signed and unsigned integers (exact; a number that is not whole
+// or does not fit is refused, never narrowed), enumerations as their number (only the values
+// their SaveEnum lists), float as the shortest text that reads back to the same float, double,
+// std::string, std::optional<T> (none is null), std::shared_ptr<T> (null is none), std::vector<T>
+// and std::array<T, N> (replaced whole), SaveMap<V> (set by key, new keys after the old ones).
+// Errors name the member path: "team.ships[2].rooms[0].lv: expected a whole number".
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "cards/SticalPersonEventType.h"
+#include "data/rows/Enums.h"
+#include "engine/core/Log.h"
+
+class EquipConf;
+class Skill;
+class TryTrainbag;
+enum class NobilityRank : int32_t;
+enum class Identity : int32_t;
+enum class PortState : int32_t;
 
 namespace SaveJson {
 
 using Json = nlohmann::ordered_json;
 
-template <class T> Json ToJson(const T& obj);
+// The values an enumeration may take in a save. Specialise next to the enumeration:
+//     template <> struct SaveJson::SaveEnum<PortState> : SaveJson::EnumList<1, 2, 3> {};
+// or give `static bool Known(int64_t)`. Reading any other number refuses the text.
+template <class E> struct SaveEnum;
+template <auto... Values> struct EnumList {
+    static bool Known(int64_t n) { return ((n == static_cast<int64_t>(Values)) || ...); }
+};
+template <int64_t Lo, int64_t Hi> struct EnumRange {
+    static bool Known(int64_t n) { return n >= Lo && n <= Hi; }
+};
+
+// Member lists of types whose own header cannot carry SaveMembers; same form:
+//     template <> struct SaveJson::MemberList<T> { template <class Self, class V> static void Apply(Self&, V&); };
+template <class T> struct MemberList;
 
 namespace detail {
 
-template <class T, class = void> struct HasMembers : std::false_type {};
-template <class T>
-struct HasMembers<T, std::void_t<decltype(T::SaveMembers(std::declval<T&>(), std::declval<int&>()))>> : std::true_type {};
+// ---- shapes ----
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsStdArray : std::false_type {};
+template <class T, size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsShared : std::false_type {};
+template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsTextMap : std::false_type {};
+template <class V> struct IsTextMap<nlohmann::ordered_map<std::string, V>> : std::true_type {};
 
-template <class T> Json WriteValue(const T& v) {
+template <class T>
+concept HasOwnMembers = requires(T& t, int& v) { T::SaveMembers(t, v); };
+template <class T>
+concept HasListedMembers = requires(T& t, int& v) { MemberList<T>::Apply(t, v); };
+template <class E>
+concept HasEnumValues = requires(int64_t n) {
+    { SaveEnum<E>::Known(n) } -> std::convertible_to<bool>;
+};
+
+template <class T, class V> void WalkMembers(T& obj, V& v) {
+    using Plain = std::remove_const_t<T>;
+    if constexpr (HasOwnMembers<Plain>)
+        Plain::SaveMembers(obj, v);
+    else
+        MemberList<Plain>::Apply(obj, v);
+}
+
+// ---- member paths, built only when something goes wrong ----
+struct Path {
+    const Path* parent = nullptr;
+    const char* name = nullptr;  // member name
+    std::string_view key;        // map key (when name is null and isIndex false)
+    size_t index = 0;
+    bool isIndex = false;
+
+    static Path Member(const Path* parent, const char* name) { return {parent, name, {}, 0, false}; }
+    static Path Key(const Path* parent, std::string_view key) { return {parent, nullptr, key, 0, false}; }
+    static Path Index(const Path* parent, size_t i) { return {parent, nullptr, {}, i, true}; }
+};
+inline void AppendPath(const Path* p, std::string& out) {
+    if (!p) return;
+    AppendPath(p->parent, out);
+    if (p->isIndex) {
+        out += '[';
+        out += std::to_string(p->index);
+        out += ']';
+    } else if (p->name) {
+        if (!out.empty()) out += '.';
+        out += p->name;
+    } else {
+        out += "[\"";
+        out += p->key;
+        out += "\"]";
+    }
+}
+inline std::string PathText(const Path* p) {
+    std::string out;
+    AppendPath(p, out);
+    return out.empty() ? std::string("(top)") : out;
+}
+
+// An object containing itself would never end; no saved shape nests this deep.
+inline constexpr int kMaxDepth = 64;
+
+// ---- writing ----
+struct WriteCtx {
+    std::string* error;
+    int depth = 0;
+    void Fail(const Path* p, const std::string& why) {
+        if (error->empty()) error->assign(PathText(p) + ": " + why);
+    }
+};
+
+// The shortest decimal that reads back to `f`, held as the double of that decimal, so the JSON
+// text says 36.9 rather than the double expansion of 36.9f.
+inline double ShortestFloat(float f) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    return d;
+}
+
+template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx);
+
+struct MemberWriter {
+    Json* out;
+    const Path* path;
+    WriteCtx* ctx;
+    template <class T> void operator()(const char* name, const T& member) {
+        Path here = Path::Member(path, name);
+        (*out)[name] = WriteValue(member, &here, *ctx);
+    }
+};
+
+template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return Json(v);
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(HasEnumValues<T>, "a saved enumeration needs SaveJson::SaveEnum<E>");
+        return Json(static_cast<std::underlying_type_t<T>>(v));
     } else if constexpr (std::is_integral_v<T>) {
         return Json(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) {
+            ctx.Fail(path, "not a finite number, written as 0");
+            return Json(0.0);
+        }
+        if constexpr (std::is_same_v<T, float>)
+            return Json(ShortestFloat(v));
+        else
+            return Json(static_cast<double>(v));
+    } else if constexpr (IsOptional<T>::value) {
+        return v ? WriteValue(*v, path, ctx) : Json(nullptr);
+    } else if constexpr (IsShared<T>::value) {
+        return v ? WriteValue(*v, path, ctx) : Json(nullptr);
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+        Json out = Json::array();
+        size_t i = 0;
+        for (const auto& item : v) {
+            Path here = Path::Index(path, i++);
+            out.push_back(WriteValue(static_cast<const typename T::value_type&>(item), &here, ctx));
+        }
+        return out;
+    } else if constexpr (IsTextMap<T>::value) {
+        Json out = Json::object();
+        for (const auto& [key, value] : v) {
+            Path here = Path::Key(path, key);
+            out[key] = WriteValue(value, &here, ctx);
+        }
+        return out;
     } else {
-        static_assert(HasMembers<T>::value, "a saved type needs SaveMembers");
-        return ToJson(v);
+        static_assert(HasOwnMembers<T> || HasListedMembers<T>, "a saved type needs SaveMembers");
+        Json out = Json::object();
+        if (ctx.depth >= kMaxDepth) {
+            ctx.Fail(path, "nested too deep (an object that contains itself?), written as null");
+            return Json(nullptr);
+        }
+        ++ctx.depth;
+        MemberWriter w{&out, path, &ctx};
+        WalkMembers(v, w);
+        --ctx.depth;
+        return out;
     }
 }
 
-struct Writer {
-    Json* out;
-    template <class T> void operator()(const char* name, const T& member) { (*out)[name] = WriteValue(member); }
+// ---- reading ----
+struct ReadCtx {
+    std::string* error;
+    bool Fail(const Path* p, const std::string& why) {
+        error->assign(PathText(p) + ": " + why);
+        return false;
+    }
 };
 
-template <class T> bool ReadValue(const Json& j, T& out, const std::string& path, std::string& error);
+template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadCtx& ctx);
 
-struct Reader {
+struct MemberReader {
     const Json* in;
-    const std::string* path;
-    std::string* error;
+    const Path* path;
+    ReadCtx* ctx;
     bool ok = true;
     template <class T> void operator()(const char* name, T& member) {
         if (!ok) return;
         auto it = in->find(name);
         if (it == in->end()) return;
-        std::string where = path->empty() ? std::string(name) : *path + "." + name;
-        ok = ReadValue(*it, member, where, *error);
+        Path here = Path::Member(path, name);
+        ok = ReadValue(*it, member, &here, *ctx);
     }
 };
 
-inline bool Fail(std::string& error, const std::string& path, const char* why) {
-    error = (path.empty() ? std::string("(top)") : path) + ": " + why;
-    return false;
+inline const char* KindName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "a list";
+        case Json::value_t::string: return "a text";
+        case Json::value_t::boolean: return "true or false";
+        case Json::value_t::number_float: return "a number with a fraction";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "a whole number";
+        default: return "something else";
+    }
+}
+inline bool Expected(ReadCtx& ctx, const Path* p, const char* want, const Json& got) {
+    return ctx.Fail(p, std::string("expected ") + want + ", found " + KindName(got));
 }
 
-template <class T> bool ReadValue(const Json& j, T& out, const std::string& path, std::string& error) {
+// A whole number that fits T exactly.
+template <class T> bool ReadInteger(const Json& j, T& out, const Path* path, ReadCtx& ctx) {
+    if (j.is_number_unsigned()) {
+        auto u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+            return ctx.Fail(path, std::to_string(u) + " does not fit its type");
+        out = static_cast<T>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        auto i = j.get<int64_t>();
+        if constexpr (std::is_unsigned_v<T>) {
+            if (i < 0) return ctx.Fail(path, std::to_string(i) + " is below 0");
+            if (static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                return ctx.Fail(path, std::to_string(i) + " does not fit its type");
+        } else {
+            if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                i > static_cast<int64_t>(std::numeric_limits<T>::max()))
+                return ctx.Fail(path, std::to_string(i) + " does not fit its type");
+        }
+        out = static_cast<T>(i);
+        return true;
+    }
+    return Expected(ctx, path, "a whole number", j);
+}
+
+template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadCtx& ctx) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) return Fail(error, path, "expected true or false");
+        if (!j.is_boolean()) return Expected(ctx, path, "true or false", j);
         out = j.get<bool>();
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) return Fail(error, path, "expected a text");
-        out = j.get<std::string>();
+        if (!j.is_string()) return Expected(ctx, path, "a text", j);
+        out = j.get_ref<const std::string&>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(HasEnumValues<T>, "a saved enumeration needs SaveJson::SaveEnum<E>");
+        std::underlying_type_t<T> n{};
+        if (!ReadInteger(j, n, path, ctx)) return false;
+        if (!SaveEnum<T>::Known(static_cast<int64_t>(n)))
+            return ctx.Fail(path, std::to_string(static_cast<int64_t>(n)) + " is not a known value");
+        out = static_cast<T>(n);
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_unsigned()) {
-            auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return Fail(error, path, "number too large for its type");
-            out = static_cast<T>(u);
+        return ReadInteger(j, out, path, ctx);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!j.is_number()) return Expected(ctx, path, "a number", j);
+        double d = j.get<double>();
+        // For float: everything below FLT_MAX + half its step still rounds to FLT_MAX.
+        constexpr double top = std::is_same_v<T, float> ? 0x1.ffffffp+127 : std::numeric_limits<double>::max();
+        if (!std::isfinite(d) || (std::is_same_v<T, float> ? std::fabs(d) >= top : std::fabs(d) > top))
+            return ctx.Fail(path, "number out of range for its type");
+        out = static_cast<T>(d);
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (j.is_null()) {
+            out.reset();
             return true;
         }
-        if (j.is_number_integer()) {
-            auto i = j.get<std::int64_t>();
-            if constexpr (std::is_unsigned_v<T>) {
-                return Fail(error, path, "expected a number of at least 0");
-            } else {
-                if (i < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                    i > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
-                    return Fail(error, path, "number out of range for its type");
-                out = static_cast<T>(i);
-                return true;
-            }
+        // A value the constructor made is filled in place, like a plain member.
+        if (!out) out.emplace();
+        return ReadValue(j, *out, path, ctx);
+    } else if constexpr (IsShared<T>::value) {
+        using Obj = typename T::element_type;
+        if (j.is_null()) {
+            out.reset();
+            return true;
         }
-        return Fail(error, path, "expected a whole number");
+        // An object the constructor made is filled in place, like a plain member.
+        if (!out) out = std::make_shared<Obj>();
+        return ReadValue(j, *out, path, ctx);
+    } else if constexpr (IsVector<T>::value) {
+        if (!j.is_array()) return Expected(ctx, path, "a list", j);
+        T items;
+        items.reserve(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            Path here = Path::Index(path, i);
+            typename T::value_type item{};
+            if (!ReadValue(j[i], item, &here, ctx)) return false;
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
+        return true;
+    } else if constexpr (IsStdArray<T>::value) {
+        if (!j.is_array()) return Expected(ctx, path, "a list", j);
+        if (j.size() != out.size())
+            return ctx.Fail(path, "expected " + std::to_string(out.size()) + " items, found " + std::to_string(j.size()));
+        for (size_t i = 0; i < j.size(); ++i) {
+            Path here = Path::Index(path, i);
+            typename T::value_type item{};
+            if (!ReadValue(j[i], item, &here, ctx)) return false;
+            out[i] = std::move(item);
+        }
+        return true;
+    } else if constexpr (IsTextMap<T>::value) {
+        if (!j.is_object()) return Expected(ctx, path, "an object", j);
+        for (const auto& [key, value] : j.items()) {
+            Path here = Path::Key(path, key);
+            typename T::mapped_type item{};
+            if (!ReadValue(value, item, &here, ctx)) return false;
+            auto it = out.find(key);
+            if (it != out.end())
+                it->second = std::move(item);
+            else
+                out.emplace(key, std::move(item));
+        }
+        return true;
     } else {
-        static_assert(HasMembers<T>::value, "a saved type needs SaveMembers");
-        if (!j.is_object()) return Fail(error, path, "expected an object");
-        Reader r{&j, &path, &error};
-        T::SaveMembers(out, r);
+        static_assert(HasOwnMembers<T> || HasListedMembers<T>, "a saved type needs SaveMembers");
+        if (!j.is_object()) return Expected(ctx, path, "an object", j);
+        MemberReader r{&j, path, &ctx};
+        WalkMembers(out, r);
         return r.ok;
     }
 }
 
 }  // namespace detail
 
+// `error` gets the first problem met (a non-finite float, written as 0); the JSON is whole anyway.
+template <class T> Json ToJson(const T& obj, std::string& error) {
+    error.clear();
+    detail::WriteCtx ctx{&error};
+    return detail::WriteValue(obj, nullptr, ctx);
+}
+// Problems are logged.
 template <class T> Json ToJson(const T& obj) {
-    Json out = Json::object();
-    detail::Writer w{&out};
-    T::SaveMembers(obj, w);
+    std::string error;
+    Json out = ToJson(obj, error);
+    if (!error.empty()) eng::Log::Error("SaveJson: ", error);
     return out;
 }
 
 // Compact text, no white space between tokens.
-template <class T> std::string ToText(const T& obj) {
-    return ToJson(obj).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+inline std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+template <class T> std::string ToText(const T& obj, std::string& error) { return Dump(ToJson(obj, error)); }
+template <class T> std::string ToText(const T& obj) { return Dump(ToJson(obj)); }
 
 // Fills `out` from `j`; false with `error` = "member.path: reason", `out` then half-filled (use a copy).
 template <class T> bool FromJson(const Json& j, T& out, std::string& error) {
-    return detail::ReadValue(j, out, std::string(), error);
+    error.clear();
+    detail::ReadCtx ctx{&error};
+    return detail::ReadValue(j, out, nullptr, ctx);
+}
+
+namespace detail {
+
+// Builds the document in text order like the library's own parser, but appends each member
+// instead of searching the object for it first (a hostile text with a million members must not
+// take a million squared steps), refuses a member named twice and refuses absurd nesting.
+class Builder {
+public:
+    static constexpr size_t kMaxNesting = 512;
+    using Str = Json::string_t;
+
+    Json root;
+    std::string problem;  // set when the builder itself refused the text
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool v) { return Put(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return Put(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(Json(v)); }
+    bool number_float(Json::number_float_t v, const Str&) { return Put(Json(v)); }
+    bool string(Str& v) { return Put(Json(std::move(v))); }
+    bool binary(Json::binary_t&) { return Refuse("binary values are not JSON text"); }
+    bool start_object(size_t) { return Open(Json::object()); }
+    bool start_array(size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Str& k) {
+        Level& top = stack_.back();
+        auto& members = top.value->get_ref<Json::object_t&>();
+        if (members.size() >= kIndexFrom && top.names.empty())
+            for (const auto& m : members) top.names.insert(m.first);
+        bool twice = false;
+        if (!top.names.empty() || members.size() >= kIndexFrom)
+            twice = !top.names.insert(k).second;
+        else
+            for (const auto& m : members) twice = twice || m.first == k;
+        if (twice) return Refuse("member \"" + k + "\" given twice");
+        members.emplace_back(std::move(k), nullptr);
+        slot_ = &members.back().second;
+        return true;
+    }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+        std::string what = e.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> after the id.
+        auto cut = what.find("] ");
+        problem = cut == std::string::npos ? what : what.substr(cut + 2);
+        return false;
+    }
+
+private:
+    static constexpr size_t kIndexFrom = 16;
+    struct Level {
+        Json* value;
+        std::unordered_set<std::string> names;  // filled once an object grows past kIndexFrom
+    };
+    std::vector<Level> stack_;
+    Json* slot_ = nullptr;
+
+    bool Refuse(std::string why) {
+        problem = std::move(why);
+        return false;
+    }
+    Json* Place(Json&& v) {
+        if (stack_.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        Json* top = stack_.back().value;
+        if (top->is_array()) {
+            top->push_back(std::move(v));
+            return &top->back();
+        }
+        *slot_ = std::move(v);
+        return slot_;
+    }
+    bool Put(Json&& v) {
+        Place(std::move(v));
+        return true;
+    }
+    bool Open(Json&& v) {
+        if (stack_.size() >= kMaxNesting) return Refuse("nested deeper than " + std::to_string(kMaxNesting));
+        stack_.push_back(Level{Place(std::move(v)), {}});
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+};
+
+}  // namespace detail
+
+// The parsed text; none with `error` when it is not JSON (truncated texts included), names a
+// member twice or nests absurdly deep.
+inline std::optional<Json> Parse(std::string_view text, std::string& error) {
+    detail::Builder b;
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &b);
+    } catch (const Json::exception& e) {
+        b.problem = e.what();
+    }
+    if (!ok) {
+        error = "not JSON: " + (b.problem.empty() ? std::string("unreadable") : b.problem);
+        return std::nullopt;
+    }
+    return std::move(b.root);
 }
 
 // A new T from its parameterless constructor, filled from `text`; none (and `error`) for a text
 // that is not JSON, not an object, or holds a member of the wrong kind.
 template <class T> std::optional<T> FromText(std::string_view text, std::string& error) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        error = "not JSON";
-        return std::nullopt;
-    }
+    std::optional<Json> j = Parse(text, error);
+    if (!j) return std::nullopt;
     T out{};
-    if (!FromJson(j, out, error)) return std::nullopt;
+    if (!FromJson(*j, out, error)) return std::nullopt;
     return out;
 }
+
+// ---- shapes of types declared elsewhere ----
+template <> struct MemberList<EquipConf> {
+    template <class Self, class V> static void Apply(Self& self, V& v) {
+        v("e_invitaion", self.e_invitaion);
+        v("e_type", self.e_type);
+        v("e_info", self.e_info);
+        v("e_level", self.e_level);
+        v("e_name", self.e_name);
+        v("e_price", self.e_price);
+        v("e_rank", self.e_rank);
+        v("id", self.id);
+        v("e_status", self.e_status);
+        v("icon", self.icon);
+        v("extraeffectnum", self.extraeffectnum);
+        v("e_area", self.e_area);
+        v("m_type", self.m_type);
+    }
+};
+template <> struct MemberList<Skill> {
+    template <class Self, class V> static void Apply(Self& self, V& v) {
+        v("id", self.id);
+        v("name", self.name);
+        v("info", self.info);
+        v("point", self.point);
+        v("say", self.say);
+    }
+};
+template <> struct MemberList<TryTrainbag> {
+    template <class Self, class V> static void Apply(Self& self, V& v) {
+        v("rogueLikeCardBag", self.rogueLikeCardBag);
+        v("curAreaId", self.curAreaId);
+        v("lockCardIdList", self.lockCardIdList);
+        v("lockSecretWeaponIdList", self.lockSecretWeaponIdList);
+        v("curExecuteEvent", self.curExecuteEvent);
+    }
+};
+
+// ---- enumerations ----
+template <> struct SaveEnum<GiftLike> : EnumRange<0, 5> {};
+template <> struct SaveEnum<SailKnowledge> : EnumRange<0, 7> {};
+template <> struct SaveEnum<Formation> : EnumRange<0, 3> {};
+template <> struct SaveEnum<RoomTypeId> {
+    static bool Known(int64_t n) { return n == 0 || (n >= 2601 && n <= 2611); }
+};
+template <> struct SaveEnum<CountryType> : EnumList<0, 31001, 31002, 31003, 31004, 31005, 31011> {};
+template <> struct SaveEnum<SticalPersonEventType> : EnumRange<1, 16> {};
+template <> struct SaveEnum<NobilityRank>
+    : EnumList<0, 4000, 10000, 20000, 60000, 80000, 100000, 125000, 150000, 200000> {};
+template <> struct SaveEnum<Identity>
+    : EnumList<0, 15000, 40000, 75000, 130000, 200000, 300000, 400000, 500000, 600000, 700000, 800000> {};
+template <> struct SaveEnum<PortState> : EnumRange<1, 3> {};
 
 }  // namespace SaveJson

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/save/MiniSave.h"
 #include "data/save/SaveJson.h"
 
 class UserData;
 class TryTrainbag;
-class MiniSave;
 
 namespace SaveText {
 

@@ -1,0 +1,233 @@
+#include "data/save/SaveText.h"
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "cards/TryTrainbag.h"
+#include "common/ServerDefaults.h"
+#include "data/fleet/Room.h"
+#include "data/player/UserData.h"
+#include "data/rows/Cells.h"
+#include "data/save/MiniSave.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "shell/core/Global.h"
+
+namespace SaveText {
+
+namespace {
+
+using SaveJson::Json;
+
+size_t CapSetting(const char* key, int64_t fallback) {
+    int value = eng::Settings::GetInt(key, static_cast<int>(fallback));
+    if (value > 0) return static_cast<size_t>(value);
+    eng::Log::Error("Settings: ", key, " must be positive; using ", fallback);
+    return static_cast<size_t>(fallback);
+}
+
+// One step brings a parsed text from format n to n + 1; step i is the one from format i + 1. The
+// Parts' own format is 1, so there are none yet.
+using Migration = std::function<bool(Json& text, std::string& error)>;
+const std::vector<Migration>& Migrations() {
+    static const std::vector<Migration> steps;
+    return steps;
+}
+static_assert(kSaveFormat >= 1);
+
+// Takes the format member off a parsed full save and brings the rest up to this build's format.
+bool TakeFormat(Json& j, std::string& error) {
+    int64_t format = 1;
+    auto it = j.find(kFormatMember);
+    if (it != j.end()) {
+        if (!it->is_number_integer()) {
+            error = std::string(kFormatMember) + ": expected a whole number";
+            return false;
+        }
+        format = it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())
+                     ? std::numeric_limits<int64_t>::max()
+                     : it->get<int64_t>();
+        j.erase(it);
+    }
+    if (format > kSaveFormat) {
+        error = std::string(kFormatMember) + ": save made by a newer build (format " + std::to_string(format) +
+                ", this build reads up to " + std::to_string(kSaveFormat) + ")";
+        return false;
+    }
+    if (format < 1) {
+        error = std::string(kFormatMember) + ": " + std::to_string(format) + " is not a save format";
+        return false;
+    }
+    for (int64_t f = format; f < kSaveFormat; ++f) {
+        size_t step = static_cast<size_t>(f - 1);
+        if (step >= Migrations().size()) {
+            error = std::string(kFormatMember) + ": no way from format " + std::to_string(f) + " to " +
+                    std::to_string(f + 1);
+            return false;
+        }
+        if (!Migrations()[step](j, error)) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> WriteWithFormat(Json j, std::string& error) {
+    if (!j.is_object()) {
+        error = "(top): not an object";
+        return std::nullopt;
+    }
+    j[kFormatMember] = kSaveFormat;
+    std::string text = SaveJson::Dump(j);
+    if (!CheckCap(text, MaxSaveBytes(), error)) return std::nullopt;
+    return text;
+}
+
+// ---- the calendar ----
+std::string Num(int64_t n) { return std::to_string(n); }
+
+bool CheckTimer(const Timer& t, const std::string& at, std::string& error) {
+    auto fail = [&](const char* member, const std::string& why) {
+        error = at + "." + member + ": " + why;
+        return false;
+    };
+    constexpr int64_t top64 = std::numeric_limits<int64_t>::max();
+    constexpr int32_t top32 = std::numeric_limits<int32_t>::max();
+    if (t.year < 0 || t.year == top64) return fail("year", Num(t.year) + " is no year the calendar can run from");
+    if (t.month < 1 || t.month > 12) return fail("month", Num(t.month) + " is not a month (1 to 12)");
+    int64_t days = Timer::kMonthDays[static_cast<size_t>(t.month - 1)];
+    if (t.day < 1 || t.day > days)
+        return fail("day", Num(t.day) + " is not a day of month " + Num(t.month) + " (1 to " + Num(days) + ")");
+    if (t.frameCounter < 0 || t.frameCounter == top64)
+        return fail("frameCounter", Num(t.frameCounter) + " is no count of frames the day can go on from");
+    if (t.seadays < 0 || t.seadays == top32)
+        return fail("seadays", Num(t.seadays) + " is no count of days the calendar can go on from");
+    return true;
+}
+
+// ---- rows the tables must hold ----
+bool NeedRow(const std::string& table, const std::string& id, const std::string& at, std::string& error) {
+    if (rows::TableHas(table, id)) return true;
+    error = at + ": no row \"" + id + "\" in table \"" + table + "\"";
+    return false;
+}
+
+bool CheckShip(const Ship& ship, const std::string& at, std::string& error) {
+    if (!NeedRow(ShipConf::kTable, ship.shipConf.id, at + ".shipConf.id", error)) return false;
+    for (size_t r = 0; r < ship.rooms.size(); ++r) {
+        const RoomPtr& room = ship.rooms[r];
+        if (!room) continue;
+        std::string table = RoomTableName(room->roomTypeId);
+        if (table.empty()) continue;
+        std::string where = at + ".rooms[" + std::to_string(r) + "].lv";
+        if (!NeedRow(table, std::to_string(room->lv), where, error)) return false;
+    }
+    return true;
+}
+
+bool CheckRows(const UserData& ud, std::string& error) {
+    for (size_t i = 0; i < ud.team.ships.size(); ++i)
+        if (ud.team.ships[i] && !CheckShip(*ud.team.ships[i], "team.ships[" + std::to_string(i) + "]", error))
+            return false;
+    for (size_t i = 0; i < ud.shipBag.size(); ++i)
+        if (ud.shipBag[i] && !CheckShip(*ud.shipBag[i], "shipBag[" + std::to_string(i) + "]", error)) return false;
+    for (size_t i = 0; i < ud.sailorBag.size(); ++i)
+        if (ud.sailorBag[i] && !NeedRow(SailorConf::kTable, ud.sailorBag[i]->sailorConf.id,
+                                        "sailorBag[" + std::to_string(i) + "].sailorConf.id", error))
+            return false;
+    auto cards = [&](const std::vector<Card>& bag, const char* name) {
+        for (size_t i = 0; i < bag.size(); ++i)
+            if (!NeedRow(Card::kTable, bag[i].id, std::string(name) + "[" + std::to_string(i) + "].id", error))
+                return false;
+        return true;
+    };
+    return cards(ud.cardBag, "cardBag") && cards(ud.cardPlayBag, "cardPlayBag");
+}
+
+// ---- counts our own bugs may have pushed past their limits: kept loadable ----
+template <class N> void Clamp(N& value, N lo, N hi, const std::string& at) {
+    if (value >= lo && value <= hi) return;
+    N was = value;
+    value = value < lo ? lo : hi;
+    eng::Log::Warning("save: ", at, " ", was, " is outside ", lo, " to ", hi, "; read as ", value);
+}
+
+void ClampCounts(UserData& ud) {
+    Clamp<int64_t>(ud.money, 0, std::numeric_limits<int64_t>::max(), "money");
+    Clamp<int32_t>(ud.battleHonor, std::numeric_limits<int32_t>::min(), Global::maxHonor, "battleHonor");
+    Clamp<int32_t>(ud.exploreHonor, std::numeric_limits<int32_t>::min(), Global::maxHonor, "exploreHonor");
+    for (auto& [id, count] : ud.materialBag)
+        Clamp<int32_t>(count, 0, Global::maxMaterialNumber, "materialBag[\"" + id + "\"]");
+}
+
+}  // namespace
+
+size_t MaxSaveBytes() { return CapSetting("server.maxSaveBytes", tidemark::ServerDefaults::kMaxSaveBytes); }
+size_t MaxMiniBytes() { return CapSetting("server.maxMiniBytes", tidemark::ServerDefaults::kMaxMiniBytes); }
+
+bool CheckCap(const std::string& text, size_t cap, std::string& error) {
+    if (text.size() <= cap) return true;
+    error = "(top): the text is " + std::to_string(text.size()) + " bytes, over the cap of " + std::to_string(cap);
+    return false;
+}
+
+std::optional<Json> ParseObject(std::string_view text, size_t cap, std::string& error) {
+    if (text.size() > cap) {
+        error = "(top): the text is " + std::to_string(text.size()) + " bytes, over the cap of " + std::to_string(cap);
+        return std::nullopt;
+    }
+    std::optional<Json> j = SaveJson::Parse(text, error);
+    if (!j) return std::nullopt;
+    if (!j->is_object()) {
+        error = std::string("(top): expected an object, found ") + SaveJson::detail::KindName(*j);
+        return std::nullopt;
+    }
+    return j;
+}
+
+bool CheckReadRecord(const MiniSave& record, std::string& error) { return CheckTimer(record.time, "time", error); }
+
+std::optional<std::string> WriteUserData(const UserData& ud, std::string& error) {
+    Json j = SaveJson::ToJson(ud, error);
+    if (!error.empty()) eng::Log::Error("save: ", error);
+    std::string writeError;
+    std::optional<std::string> text = WriteWithFormat(std::move(j), writeError);
+    if (!text) error = writeError;
+    return text;
+}
+
+std::shared_ptr<UserData> ReadUserData(std::string_view text, std::string& error) {
+    error.clear();
+    std::optional<Json> j = ParseObject(text, MaxSaveBytes(), error);
+    if (!j || !TakeFormat(*j, error)) return nullptr;
+    auto ud = std::make_shared<UserData>();
+    if (!SaveJson::FromJson(*j, *ud, error)) return nullptr;
+    if (!CheckTimer(ud->timer, "timer", error)) return nullptr;
+    if (ud->alldays < 0 || ud->alldays == std::numeric_limits<int32_t>::max()) {
+        error = "alldays: " + Num(ud->alldays) + " is no count of days the calendar can go on from";
+        return nullptr;
+    }
+    if (!CheckRows(*ud, error)) return nullptr;
+    ClampCounts(*ud);
+    ud->Expand();
+    return ud;
+}
+
+std::optional<std::string> WriteTryTrainbag(const TryTrainbag& bag, std::string& error) {
+    Json j = SaveJson::ToJson(bag, error);
+    if (!error.empty()) eng::Log::Error("save: ", error);
+    std::string writeError;
+    std::optional<std::string> text = WriteWithFormat(std::move(j), writeError);
+    if (!text) error = writeError;
+    return text;
+}
+
+std::shared_ptr<TryTrainbag> ReadTryTrainbag(std::string_view text, std::string& error) {
+    error.clear();
+    std::optional<Json> j = ParseObject(text, MaxSaveBytes(), error);
+    if (!j || !TakeFormat(*j, error)) return nullptr;
+    auto bag = std::make_shared<TryTrainbag>();
+    if (!SaveJson::FromJson(*j, *bag, error)) return nullptr;
+    return bag;
+}
+
+}  // namespace SaveText

@@ -1,0 +1,293 @@
+// The object serialiser on small shapes of its own: numbers, enumerations, none and "", shared
+// objects, lists, arrays and text-keyed maps, member paths in errors, and the parser's refusals.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/rows/Enums.h"
+#include "data/save/SaveJson.h"
+#include "data/save/SaveTypes.h"
+
+namespace {
+
+struct Nums {
+    bool b = false;
+    int16_t i16 = 0;
+    int32_t i32 = 0;
+    int64_t i64 = 0;
+    uint8_t u8 = 0;
+    float f = 0;
+    double d = 0;
+    Formation formation = Formation::tiger;
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        v("b", self.b);
+        v("i16", self.i16);
+        v("i32", self.i32);
+        v("i64", self.i64);
+        v("u8", self.u8);
+        v("f", self.f);
+        v("d", self.d);
+        v("formation", self.formation);
+    }
+};
+
+struct Room {
+    int32_t lv = 1;
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("lv", self.lv); }
+};
+struct Ship {
+    std::vector<std::shared_ptr<Room>> rooms;
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("rooms", self.rooms); }
+};
+struct Team {
+    std::vector<Ship> ships;
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("ships", self.ships); }
+};
+struct Holder {
+    Team team;
+    std::optional<std::string> name;
+    std::string text = "kept";
+    std::shared_ptr<Room> spare;
+    std::vector<int32_t> list{1, 2};
+    std::array<int32_t, 3> three{};
+    SaveMap<int32_t> bag;
+    std::optional<std::vector<Formation>> events;
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        v("team", self.team);
+        v("name", self.name);
+        v("text", self.text);
+        v("spare", self.spare);
+        v("list", self.list);
+        v("three", self.three);
+        v("bag", self.bag);
+        v("events", self.events);
+    }
+};
+
+struct Floats {
+    std::vector<float> xs;
+    Holder h;
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        v("xs", self.xs);
+        v("h", self.h);
+    }
+};
+
+template <class T> std::optional<T> Read(const std::string& text, std::string& error) {
+    return SaveJson::FromText<T>(text, error);
+}
+
+}  // namespace
+
+TEST(SaveJsonTest, FloatsAreTheShortestTextThatReadsBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{36.9f, "36.9"}, Case{38.05f, "38.05"}, Case{0.015f, "0.015"}, Case{0.1f, "0.1"},
+                          Case{1.0f / 3.0f, "0.33333334"}, Case{16777216.0f, "16777216.0"}, Case{-0.0f, "-0.0"},
+                          Case{std::numeric_limits<float>::max(), "3.4028235e+38"},
+                          Case{std::numeric_limits<float>::denorm_min(), "1e-45"}}) {
+        Nums n;
+        n.f = c.value;
+        std::string text = SaveJson::ToText(n);
+        EXPECT_NE(text.find(std::string("\"f\":") + c.text + ","), std::string::npos) << text;
+        std::string error;
+        auto back = Read<Nums>(text, error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(std::memcmp(&back->f, &c.value, sizeof(float)), 0) << c.text;
+    }
+}
+
+TEST(SaveJsonTest, EveryFiniteFloatReadsBackToTheSameBits) {
+    // Random bit patterns plus the edges: normal/subnormal border, powers of two, the largest.
+    std::vector<uint32_t> bits{0x00000001, 0x007fffff, 0x00800000, 0x3f800000, 0x3f7fffff, 0x4b800000,
+                               0x7f7fffff, 0x80000001, 0xff7fffff, 0x5f000000, 0x1e3ce508};
+    std::mt19937 gen(5);
+    while (bits.size() < 50000) {
+        uint32_t b = gen();
+        if ((b & 0x7f800000u) != 0x7f800000u) bits.push_back(b);  // finite only
+    }
+    Floats many;
+    for (uint32_t b : bits) {
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        many.xs.push_back(f);
+    }
+    std::string error;
+    auto back = Read<Floats>(SaveJson::ToText(many), error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_EQ(back->xs.size(), bits.size());
+    for (size_t i = 0; i < bits.size(); ++i) {
+        uint32_t got;
+        std::memcpy(&got, &back->xs[i], sizeof got);
+        ASSERT_EQ(got, bits[i]) << i;
+    }
+}
+
+TEST(SaveJsonTest, WholeNumbersAreExactAtTheEdgesOfTheirWidth) {
+    Nums n;
+    n.i64 = std::numeric_limits<int64_t>::min();
+    n.i32 = std::numeric_limits<int32_t>::max();
+    n.i16 = -32768;
+    n.u8 = 255;
+    n.d = 0.1;
+    n.formation = Formation::rosefinch;
+    std::string text = SaveJson::ToText(n);
+    EXPECT_EQ(text, R"({"b":false,"i16":-32768,"i32":2147483647,"i64":-9223372036854775808,"u8":255,"f":0.0,)"
+                    R"("d":0.1,"formation":3})");
+    std::string error;
+    auto back = Read<Nums>(text, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->i64, n.i64);
+    EXPECT_EQ(SaveJson::ToText(*back), text);
+    back = Read<Nums>(R"({"i64":9223372036854775807,"f":7,"d":-2})", error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->i64, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(back->f, 7.0f);
+    EXPECT_EQ(back->d, -2.0);
+}
+
+TEST(SaveJsonTest, NumbersAndKindsThatDoNotFitAreRefusedWithTheirMember) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{R"({"i32":2147483648})", "i32: 2147483648 does not fit its type"},
+             Case{R"({"i32":-2147483649})", "i32: -2147483649 does not fit its type"},
+             Case{R"({"i16":40000})", "i16: 40000 does not fit its type"},
+             Case{R"({"u8":-1})", "u8: -1 is below 0"},
+             Case{R"({"i64":9223372036854775808})", "i64: 9223372036854775808 does not fit its type"},
+             Case{R"({"i64":18446744073709551616})", "i64: expected a whole number, found a number with a fraction"},
+             Case{R"({"i32":1.5})", "i32: expected a whole number, found a number with a fraction"},
+             Case{R"({"i32":1e3})", "i32: expected a whole number, found a number with a fraction"},
+             Case{R"({"i32":"7"})", "i32: expected a whole number, found a text"},
+             Case{R"({"b":1})", "b: expected true or false, found a whole number"},
+             Case{R"({"f":1e39})", "f: number out of range for its type"},
+             Case{R"({"f":"1"})", "f: expected a number, found a text"},
+             Case{R"({"d":null})", "d: expected a number, found null"},
+             Case{R"({"formation":4})", "formation: 4 is not a known value"},
+             Case{R"({"formation":-1})", "formation: -1 is not a known value"},
+             Case{R"([1])", "(top): expected an object, found a list"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(Read<Nums>(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(SaveJsonTest, ErrorsNameTheMemberPathThroughListsSharedObjectsAndMaps) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{R"({"team":{"ships":[{},{"rooms":[]},{"rooms":[{"lv":"x"}]}]}})",
+                  "team.ships[2].rooms[0].lv: expected a whole number, found a text"},
+             Case{R"({"team":{"ships":[{"rooms":[null,{"lv":1.5}]}]}})",
+                  "team.ships[0].rooms[1].lv: expected a whole number, found a number with a fraction"},
+             Case{R"({"bag":{"6801":1,"6802":true}})", R"(bag["6802"]: expected a whole number, found true or false)"},
+             Case{R"({"three":[1,2]})", "three: expected 3 items, found 2"},
+             Case{R"({"three":[1,2,null]})", "three[2]: expected a whole number, found null"},
+             Case{R"({"name":5})", "name: expected a text, found a whole number"},
+             Case{R"({"text":null})", "text: expected a text, found null"},
+             Case{R"({"events":[0,9]})", "events[1]: 9 is not a known value"},
+             Case{R"({"team":[]})", "team: expected an object, found a list"},
+             Case{R"({"list":{}})", "list: expected a list, found an object"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(Read<Holder>(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(SaveJsonTest, NoneAndEmptyTextDifferAndSharedObjectsMayBeNone) {
+    Holder h;
+    h.name = "";
+    h.team.ships.resize(1);
+    h.team.ships[0].rooms = {nullptr, std::make_shared<Room>(Room{3})};
+    std::string text = SaveJson::ToText(h);
+    EXPECT_EQ(text, R"({"team":{"ships":[{"rooms":[null,{"lv":3}]}]},"name":"","text":"kept","spare":null,)"
+                    R"("list":[1,2],"three":[0,0,0],"bag":{},"events":null})");
+    std::string error;
+    auto back = Read<Holder>(text, error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_TRUE(back->name);
+    EXPECT_EQ(*back->name, "");
+    EXPECT_FALSE(back->spare);
+    ASSERT_EQ(back->team.ships[0].rooms.size(), 2u);
+    EXPECT_FALSE(back->team.ships[0].rooms[0]);
+    EXPECT_EQ(back->team.ships[0].rooms[1]->lv, 3);
+    EXPECT_EQ(SaveJson::ToText(*back), text);
+
+    back = Read<Holder>(R"({"name":null,"spare":{"lv":2},"events":[3,0]})", error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_FALSE(back->name);
+    ASSERT_TRUE(back->spare);
+    EXPECT_EQ(back->spare->lv, 2);
+    EXPECT_EQ(*back->events, (std::vector<Formation>{Formation::rosefinch, Formation::tiger}));
+}
+
+TEST(SaveJsonTest, ReadingKeepsWhatTheTextLacksReplacesListsAndSetsMapsByKey) {
+    Holder h;
+    h.bag["a"] = 1;
+    h.bag["b"] = 2;
+    std::string error;
+    ASSERT_TRUE(SaveJson::FromJson(
+        SaveJson::Json::parse(R"({"list":[9],"three":[4,5,6],"bag":{"c":3,"a":5},"unknown":{"x":[1]}})"), h, error))
+        << error;
+    EXPECT_EQ(h.text, "kept");
+    EXPECT_EQ(h.list, std::vector<int32_t>{9});
+    EXPECT_EQ(h.three, (std::array<int32_t, 3>{4, 5, 6}));
+    EXPECT_EQ(SaveJson::Dump(SaveJson::ToJson(h.bag)), R"({"a":5,"b":2,"c":3})");
+}
+
+TEST(SaveJsonTest, ANonFiniteFloatIsWrittenAsZeroAndNamed) {
+    Holder h;
+    h.team.ships.resize(2);
+    Floats f{{1.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}, h};
+    std::string error;
+    std::string text = SaveJson::ToText(f, error);
+    EXPECT_EQ(text.substr(0, 22), R"({"xs":[1.5,0.0,0.0],"h)");
+    EXPECT_EQ(error, "xs[1]: not a finite number, written as 0");
+    Nums n;
+    n.d = -std::numeric_limits<double>::infinity();
+    text = SaveJson::ToText(n, error);
+    EXPECT_NE(text.find(R"("d":0.0)"), std::string::npos);
+    EXPECT_EQ(error, "d: not a finite number, written as 0");
+}
+
+TEST(SaveJsonTest, TheParserRefusesBrokenTruncatedRepeatedAndAbsurdTexts) {
+    std::string deep(600, '[');
+    deep += std::string(600, ']');
+    std::string many = "{";
+    for (int i = 0; i < 40; ++i) many += "\"k" + std::to_string(i) + "\":1,";
+    many += "\"k7\":2}";
+    struct Case {
+        std::string text;
+        const char* starts;
+    };
+    for (const Case& c : {Case{"", "not JSON: "}, Case{"{\"b\":tru", "not JSON: "}, Case{"{\"b\":true", "not JSON: "},
+                          Case{"{\"b\":true}x", "not JSON: "}, Case{"{\"b\":1,\"b\":2}", "not JSON: member \"b\" given twice"},
+                          Case{many, "not JSON: member \"k7\" given twice"},
+                          Case{deep, "not JSON: nested deeper than 512"}, Case{"{\"s\":\"\xff\"}", "not JSON: "},
+                          Case{"{\"b\":NaN}", "not JSON: "}}) {
+        std::string error;
+        EXPECT_FALSE(SaveJson::Parse(c.text, error)) << c.text.substr(0, 40);
+        EXPECT_EQ(error.substr(0, std::strlen(c.starts)), c.starts) << c.text.substr(0, 40);
+    }
+    std::string error;
+    auto ok = SaveJson::Parse(" {\"z\":1,\"a\":[{\"y\":null,\"b\":\"中\"}]} ", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(SaveJson::Dump(*ok), "{\"z\":1,\"a\":[{\"y\":null,\"b\":\"中\"}]}");
+}
