@@ -1,9 +1,15 @@
 #include "shell/core/Grid.h"
 
+#include "data/TimePause.h"
+#include "data/player/UserData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "shell/core/Global.h"
 #include "shell/dialogue/Role.h"
+#include "shell/scene/BattleSceneInitData.h"
+#include "shell/scene/ExploreSceneInitData.h"
+#include "shell/scene/PortSceneInitData.h"
+#include "world/Map.h"
 
 std::shared_ptr<Role> Grid::role = std::make_shared<Role>();
 
@@ -16,8 +22,23 @@ void NotBuiltYet(bool& said, const char* what) {
 }  // namespace
 
 void Grid::GameStartInit() {
-    static bool said = false;
-    NotBuiltYet(said, "GameStartInit");
+    userData = std::make_shared<UserData>();
+    role = std::make_shared<Role>();
+    TimePause::Clear();
+    PortSceneInitData::InitData();
+    ExploreSceneInitData::InitData();
+    PortSceneInitData::Refresh();
+    ExploreSceneInitData::Refresh(nullptr);
+    BattleSceneInitData::Refresh();
+    Map::ResetMoveObjects();
+    map = std::make_shared<Map>();
+    // A start section that cannot be loaded is reported by InitMap; the set-up then goes on
+    // without a found section or home port rather than leaving no game at all.
+    if (ExploreSceneInitData::mapNum) map->InitMap(*ExploreSceneInitData::mapNum);
+    userData->StartGameInitData();
+    userData->team.GameStartInit();
+    userData->task.InitTask();
+    BattleSceneInitData::OnExitBattleScene();
 }
 
 void Grid::GameLoadInit() {

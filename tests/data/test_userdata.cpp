@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/TimePause.h"
 #include "engine/core/Log.h"
+#include "shell/dialogue/Role.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"
@@ -19,18 +21,8 @@ namespace {
 
 using E = SticalPersonEventType;
 
-// The order a new game runs in: state, hand-over records, section, set-up, first ship, task book.
-void NewGame() {
-    Grid::userData = std::make_shared<UserData>();
-    PortSceneInitData::InitData();
-    ExploreSceneInitData::InitData();
-    Grid::map = std::make_shared<Map>();
-    ASSERT_TRUE(ExploreSceneInitData::mapNum);
-    ASSERT_TRUE(Grid::map->InitMap(*ExploreSceneInitData::mapNum));
-    Grid::userData->StartGameInitData();
-    Grid::userData->team.GameStartInit();
-    Grid::userData->task.InitTask();
-}
+// A new game the way the title screen starts one.
+void NewGame() { Grid::GameStartInit(); }
 
 }  // namespace
 
@@ -52,8 +44,17 @@ TEST_F(UserDataTest, ConstructedStateHoldsTheTableDefaults) {
 TEST_F(UserDataTest, NewGameSetsUpTheStartSectionPortAndFleet) {
     GameServiceLogin::SetLocalPlayerId("G:777001");
     Global::uid = "player-0042";
+    TimePause::Add();
+    std::shared_ptr<Role> oldRole = Grid::role;
+    std::shared_ptr<UserData> oldState = Grid::userData;
     NewGame();
+    ASSERT_TRUE(Grid::userData);
     UserData& u = User();
+    EXPECT_NE(Grid::userData, oldState);
+    EXPECT_NE(Grid::role, oldRole);
+    EXPECT_EQ(TimePause::GetCount(), 0);
+    EXPECT_EQ(ExploreSceneInitData::mapNum, "1001");
+    EXPECT_EQ(Grid::map->mapNum, "1001");
 
     EXPECT_EQ(u.exploreHonor, 50);
     EXPECT_EQ(u.battleHonor, 0);
