@@ -862,4 +862,43 @@ TEST_F(ChatTest, BattleTalkShowsEightyPercentOnlyWithTheLicence) {
         h->Step(1);
     }
 }
+
+TEST_F(ChatTest, StreetAndCardBuildersTakeRowsColumnsAndListsAlike) {
+    using Json = JsonDataManager::Json;
+    const Json row = *JsonDataManager::getDataById("elsetalk", "two");
+    const std::vector<std::string> lines{"t_one", "t_two"};
+    const std::vector<std::string> want{"第一句\n换行", "第二句"};
+    role().streetFlag = role().cardFlag = true;  // keep them queued
+    ASSERT_TRUE(StreetNpcChatData::InitNpcChatData(row, 0, "0", "", nullptr, false, 0));
+    ASSERT_TRUE(StreetNpcChatData::InitNpcChatData(row["icon"], row["part"], row["name"], row["message"], 0, "0", "",
+                                                   nullptr, false, 0, true));
+    ASSERT_TRUE(StreetNpcChatData::InitNpcChatData(row["icon"], row["part"], row["name"], lines, 0, "0", "", nullptr,
+                                                   false, 0, false));
+    ASSERT_TRUE(CardNpcChatData::InitNpcChatData(row, 330, "0", "", nullptr, true, 0, "ev_1"));
+    ASSERT_TRUE(CardNpcChatData::InitNpcChatData(row["icon"], row["part"], row["name"], row["message"], 330, "0", "",
+                                                 nullptr, true, 0, "ev_2"));
+    ASSERT_TRUE(CardNpcChatData::InitNpcChatData(row["icon"], row["part"], row["name"], lines, 330, "0", "", nullptr,
+                                                 true, 0, "ev_3"));
+    ASSERT_EQ(role().streetNpcChatList.size(), 3u);
+    ASSERT_EQ(role().cardNpcChatList.size(), 3u);
+    std::vector<bool> schedule;
+    for (const auto& d : role().streetNpcChatList) {
+        EXPECT_EQ(d.messageList, want);
+        EXPECT_EQ(d.nameList, (std::vector<std::string>{"大副", "船长"}));
+        schedule.push_back(d.isSchedule);
+    }
+    EXPECT_EQ(schedule, (std::vector<bool>{false, true, false}));
+    std::vector<std::string> titles;
+    for (const auto& d : role().cardNpcChatList) {
+        EXPECT_EQ(d.messageList, want);
+        EXPECT_EQ(d.partList, (std::vector<int>{2, 1}));
+        titles.push_back(d.title);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"ev_1", "ev_2", "ev_3"}));
+    // A card chat id given as a literal is a chat id, not a row.
+    role().cardNpcChatList.clear();
+    CardEventChatControl::PlayNpcChat("two", 330, "0", "", nullptr, true, 0, "ev_4");
+    ASSERT_EQ(role().cardNpcChatList.size(), 1u);
+    EXPECT_EQ(role().cardNpcChatList[0].messageList, want);
+}
 }  // namespace
