@@ -292,3 +292,18 @@ TEST_F(UserDataItemsTest, GrantsByMapGoThroughTheDispatcher) {
     EXPECT_EQ(u.exploreHonor, 2);
     EXPECT_EQ(Toasts(), (std::vector<Toast>{{"探索声望", "+2"}}));  // honour shows despite noShow
 }
+
+TEST_F(UserDataItemsTest, CultureAndSciencePointsRefreshTheNewSkillHint) {
+    UserData& u = User();
+    Global::HasNewSkill = false;
+    u.ChangeMaterialNum("6803", 10, true);
+    EXPECT_FALSE(Global::HasNewSkill);  // skill 1 needs 5 science points too
+    u.ChangeMaterialNum("6804", 5, true);
+    EXPECT_TRUE(Global::HasNewSkill);
+    u.ChangeMaterialNum("6804", -5, true);
+    EXPECT_FALSE(Global::HasNewSkill);
+    Global::HasNewSkill = true;
+    u.ChangeMaterialNum("6001", 5, true);  // other materials leave the hint alone
+    EXPECT_TRUE(Global::HasNewSkill);
+    Global::HasNewSkill = false;
+}
