@@ -380,3 +380,20 @@ TEST_F(UserDataTest, NewYearBringsFleetsBackAndPortsToPeace) {
     EXPECT_FALSE(u.allGirls.back().isLoveSupGift);
     EXPECT_FALSE(u.shareOneYear);
 }
+
+TEST_F(UserDataTest, NewYearRefillsTheGateTreasureOnlyOnceOwned) {
+    for (bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "owned" : "not owned");
+        Grid::userData = std::make_shared<UserData>();
+        User().backpack.InitTreasure();
+        auto& all = User().backpack.allSecretTreasures;
+        auto gate = std::find_if(all.begin(), all.end(), [](const auto& t) { return t.id == "treasure_4"; });
+        ASSERT_NE(gate, all.end());
+        ASSERT_TRUE(gate->GetConf());
+        ASSERT_GT(gate->GetConf()->avaliableNumber, 0);
+        gate->isAcquire = owned;
+        gate->useNumber = 0;
+        User().ReSetDataEachYear();
+        EXPECT_EQ(gate->useNumber, owned ? gate->GetConf()->avaliableNumber : 0);
+    }
+}
