@@ -56,7 +56,12 @@ TEST_F(UserDataItemsTest, DispatcherSendsEachIdToItsPlaceWithItsToast) {
          [](UserData& u) { EXPECT_EQ(u.battleHonor, 30); }, {}},
         {"battle honour", none, "6702", -4, false, [](UserData& u) { EXPECT_EQ(u.battleHonor, -4); },
          {{"战斗声望", "-4"}}},
-        {"debris toast despite noShow", none, "6901", 2, true, none, {{"   获得   秘宝碎片", "+2"}}},
+        {"debris toast despite noShow", none, "6901", 2, true,
+         [](UserData& u) {
+             for (const auto& t : u.backpack.GetAllSecretTreasures())
+                 EXPECT_EQ(t.debrisNumber, t.id == "treasure_1" ? 2 : 0) << t.id;
+         },
+         {{"   获得   秘宝碎片", "+2"}}},
         {"a new material taken is stored as 0, no toast", none, "6001", -5, false,
          [](UserData& u) { EXPECT_EQ(u.materialBag.at("6001"), 0); }, {}},
         {"a material near the cap stops there, the toast shows the whole grant",
