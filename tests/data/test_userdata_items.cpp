@@ -312,3 +312,20 @@ TEST_F(UserDataItemsTest, CultureAndSciencePointsRefreshTheNewSkillHint) {
     EXPECT_TRUE(Global::HasNewSkill);
     Global::HasNewSkill = false;
 }
+
+TEST_F(UserDataItemsTest, ContributionToTheOwnNationStaysWithinItsBounds) {
+    UserData& u = User();
+    u.rank.Init();
+    const CountryType own = u.rank.countryType;
+    u.rank.allContribution[Rank::Key(own)] = 199990;
+    u.ChangeMaterialNum("6780", 50, true);
+    EXPECT_EQ(u.rank.GetContribution(own), 200000);
+
+    u.rank.allContribution[Rank::Key(own)] = 0;
+    u.rank.ChangeContribution(-300, own);  // the unbounded form can go hostile
+    EXPECT_EQ(u.rank.GetContribution(own), -300);
+    u.ChangeMaterialNum("6780", 100, true);
+    EXPECT_EQ(u.rank.GetContribution(own), 0);
+    EXPECT_EQ(u.rank.GetContribution(CountryType::Country_Ice), 0);
+    EXPECT_EQ(Toasts().back(), (Toast{"蓬莱    贡献度提升   ", "+100"}));
+}
