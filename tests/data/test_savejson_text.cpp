@@ -18,6 +18,7 @@
 #include "shell/core/Grid.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"
+#include "tests/data/MidGameFixture.h"
 #include "tests/data/UserDataFixture.h"
 #include "world/Map.h"
 
@@ -250,4 +251,26 @@ TEST_F(SaveTextTest, TheCardTrialsTextCarriesTheFormatAndRefusesANewerOne) {
         EXPECT_FALSE(error.empty()) << bad;
     }
     EXPECT_EQ(error, "lockCardIdList[0]: expected a text, found a whole number");
+}
+
+TEST_F(SaveTextTest, TheMidGameStateReadsBackAndWritesTheSameBytes) {
+    ASSERT_EQ(midgame::Build(), "");
+    UserData& u = User();
+    ASSERT_EQ(u.team.ships.size(), size_t(midgame::kFleetShips));
+    ASSERT_EQ(u.shipBag.size(), size_t(midgame::kBagShips));
+    ASSERT_GE(u.sailorBag.size(), size_t(midgame::kSailors));
+    EXPECT_EQ(u.cardBag.size() + u.cardPlayBag.size(), 16u);
+    EXPECT_EQ(u.alldays, midgame::kDays);
+    EXPECT_EQ(u.mapDataDictionary.size(), 1u);  // the sample world has one section layout
+    std::string first = Save(u);
+    std::string error;
+    std::shared_ptr<UserData> back = SaveText::ReadUserData(first, error);
+    ASSERT_TRUE(back) << error;
+    std::string second = Save(*back);
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_EQ(second, first);
+    // The fog travels packed in the text and is back in the grid after the read.
+    EXPECT_NE(first.find(R"("mistyInfo":")"), std::string::npos);
+    EXPECT_EQ(back->mapDataDictionary.begin()->second->explore, u.mapDataDictionary.begin()->second->explore);
+    EXPECT_FALSE(back->mapDataDictionary.begin()->second->mistyInfo);
 }
