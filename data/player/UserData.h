@@ -30,9 +30,6 @@
 #include "world/QuarterlyReports.h"
 #include "world/Rank.h"
 
-class CityInfo;
-class PortInfo;
-
 class UserData {
 public:
     static constexpr size_t kAreaCount = 17;

@@ -100,13 +100,15 @@ void UserData::ChangeMaterialNum(const std::string& id, int32_t num, bool noShow
         return;
     }
 
-    if (!rows::TableHas(MaterialConf::kTable, id))
+    const bool known = rows::TableHas(MaterialConf::kTable, id);
+    if (!known)
         tLog::LogError("UserData::ChangeMaterialNum: item id \"" + id + "\" is in no table; kept as a material", "");
     auto it = materialBag.find(id);
     int64_t count = (it == materialBag.end() ? 0 : static_cast<int64_t>(it->second)) + num;
     count = std::clamp<int64_t>(count, 0, Global::maxMaterialNumber);
     materialBag[id] = static_cast<int32_t>(count);
-    if (num > 0 && !noShow) Toast("2", id, num);
+    // A toast names its material's row, so an unknown id has none to show.
+    if (num > 0 && !noShow && known) Toast("2", id, num);
     if (id == "6803" || id == "6804") HeadUI::RefreshSkillState();
 }
 

@@ -1,5 +1,6 @@
 // Grants and payments by item id: the dispatcher's table with its toasts, money, honours, fish,
 // the material checks and payment lists, and the sums that must not wrap.
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -117,9 +118,11 @@ TEST_F(UserDataItemsTest, CrewFoodAndWaterGoToTheFleet) {
 
 TEST_F(UserDataItemsTest, AnIdNoTableKnowsIsKeptAsAMaterialWithOneErrorLine) {
     eng::LogCapture log;
-    User().ChangeMaterialNum("no_such_item", 3, true);
+    User().ChangeMaterialNum("no_such_item", 3, false);
     EXPECT_EQ(User().materialBag.at("no_such_item"), 3);
     EXPECT_TRUE(log.Contains("\"no_such_item\" is in no table"));
+    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << log.text();
+    EXPECT_TRUE(Toasts().empty());
     EXPECT_EQ(User().money, 0);
     EXPECT_TRUE(User().backpack.treasureBag.empty());
 }
