@@ -2,6 +2,7 @@
 
 #include "data/TimePause.h"
 #include "data/player/UserData.h"
+#include "data/save/SLGameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "shell/core/Global.h"
@@ -58,5 +59,5 @@ void Grid::SwitchMusic() {
         if (source) source->Pause();
         offMusic = true;
     }
-    // The switch is kept in the settings record "SetSave" once the save records exist.
+    SLGameManager::SaveSetSave();
 }
