@@ -72,19 +72,6 @@ void ReleaseOneLevel() { TimePause::Reduce(); }
 
 UserData* User() { return Grid::userData.get(); }
 
-// The scavenge offer on the box kept open after "chatId_168"; until the chat box has it, the box
-// is closed and the chat's level released, so game time cannot stop for good.
-template <class UI> void OfferSailingShare(UI& ui) {
-    if constexpr (requires { ui.InitSailingShare(); }) {
-        ui.InitSailingShare();
-    } else {
-        static bool said = false;
-        if (!std::exchange(said, true)) tLog::Log("NpcChatUI::InitSailingShare: not built yet", "", 1);
-        ui.DestroyNpcChat();
-        TimePause::Reduce();
-    }
-}
-
 // check-data: the calendar's table values, its quarter chat and the texts it writes out.
 const rows::RegisterReferenceCheck kCalendarChecks([](rows::CheckContext& c) {
     if (const rows::Json* cfg = c.Table(kCfgTable)) {
@@ -377,7 +364,7 @@ void Timer::CheckNpcChat() {
         NpcChatControl::ShowNpcChat("chatId_167", ReleaseOneLevel);
     } else if (d == 0 && Global::NO_SAILOR) {
         Global::NO_SAILOR = false;
-        NpcChatControl::ShowNpcChat("chatId_168", [] { OfferSailingShare(*NpcChatUI::GetInstance()); }, true);
+        NpcChatControl::ShowNpcChat("chatId_168", [] { NpcChatUI::GetInstance()->InitSailingShare(); }, true);
     }
 }
 

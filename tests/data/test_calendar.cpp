@@ -222,12 +222,24 @@ TEST_F(CalendarTest, RunningOutOfSuppliesOffersTheScavengeOncePerPortVisit) {
     EXPECT_EQ(NpcChatUI::GetInstance()->npcChatData->messageList, std::vector<std::string>{Text("chatId_168")});
     EXPECT_TRUE(NpcChatUI::GetInstance()->npcChatData->stopDestory);
     EXPECT_FALSE(Global::NO_SAILOR);
-    size_t queued = Grid::role->npcChatDataList.size();
+    EXPECT_EQ(TimePause::GetCount(), 1);
+    // Read to its end, the box turns into the scavenge offer; declining gives the chat's level back.
+    auto box = NpcChatUI::GetInstance();
+    box->Next();
+    box->Next();
+    h->Step(1);
+    std::string why;
+    ASSERT_TRUE(h->Tap("UI/NpcChat(Clone)/sailingsharetalk/NoBtn_sailingsharetalk", &why)) << why;
+    h->Step(1);
+    EXPECT_FALSE(UIManager::GetSpecifiedUI("NpcChat"));
+    EXPECT_EQ(TimePause::GetCount(), 0);
     EndDays(2);
-    EXPECT_EQ(Grid::role->npcChatDataList.size(), queued) << "no second offer before a port";
+    EXPECT_FALSE(UIManager::GetSpecifiedUI("NpcChat")) << "no second offer before a port";
+    EXPECT_TRUE(Grid::role->npcChatDataList.empty());
     Timer::inPort();
     EndDays(1);
-    EXPECT_EQ(Grid::role->npcChatDataList.size(), queued + 1);
+    ASSERT_TRUE(UIManager::GetSpecifiedUI("NpcChat"));
+    EXPECT_EQ(NpcChatUI::GetInstance()->npcChatData->messageList, std::vector<std::string>{Text("chatId_168")});
 }
 
 TEST_F(CalendarTest, DailyUseComesAfterTheCrewLossesOfAnEmptyLarder) {
