@@ -49,17 +49,53 @@ void CfgFault(const std::string& line) {
     tLog::LogError(line + "; the calendar stands still", "");
 }
 
-std::optional<std::string> CfgCell(const JsonDataManager::Json& table, const char* key) {
-    auto it = table.find(key);
-    if (it == table.end()) {
-        CfgFault(rows::ErrorLine(kCfgTable, key, "", "missing"));
+struct CfgValues {
+    float frames = 0;
+    double starved = 0;
+    double thirst = 0;
+};
+
+// The calendar's values of "gameCfg" and every fault of them as an error line; the values count
+// only when there is none. Shared by the constructor and check-data, so both judge the table alike.
+std::vector<std::string> ReadCfg(const rows::Json& table, CfgValues& out) {
+    std::vector<std::string> faults;
+    auto cell = [&](const char* key) -> std::optional<std::string> {
+        auto it = table.find(key);
+        if (it == table.end()) {
+            faults.push_back(rows::ErrorLine(kCfgTable, key, "", "missing"));
+        } else if (!it->is_string()) {
+            faults.push_back(rows::ErrorLine(kCfgTable, key, "", "the value is not a JSON string"));
+        } else {
+            return it->get<std::string>();
+        }
         return std::nullopt;
+    };
+    std::optional<std::string> fpsText = cell("gameFps"), secondsText = cell("secondsPerDay");
+    if (fpsText && secondsText) {
+        std::optional<int32_t> fps = rows::ReadInt(*fpsText);
+        std::optional<float> seconds = rows::ReadFloat(*secondsText);
+        if (!fps) faults.push_back(rows::ErrorLine(kCfgTable, "gameFps", "", "\"" + rows::CutCell(*fpsText) + "\" is not an integer"));
+        if (!seconds)
+            faults.push_back(
+                rows::ErrorLine(kCfgTable, "secondsPerDay", "", "\"" + rows::CutCell(*secondsText) + "\" is not a float"));
+        if (fps && seconds) {
+            out.frames = *seconds * static_cast<float>(*fps);
+            if (!(out.frames > 0) || !std::isfinite(out.frames))
+                faults.push_back(rows::ErrorLine(kCfgTable, "secondsPerDay", "",
+                                                 "secondsPerDay x gameFps must give a finite number of frames above 0"));
+        }
     }
-    if (!it->is_string()) {
-        CfgFault(rows::ErrorLine(kCfgTable, key, "", "the value is not a JSON string"));
-        return std::nullopt;
+    for (auto [key, value] : {std::pair{"sailorStarvedLossRatePerDay", &out.starved},
+                              std::pair{"sailorThirstLossRatePerDay", &out.thirst}}) {
+        std::optional<std::string> text = cell(key);
+        if (!text) continue;
+        std::optional<double> rate = rows::ReadDouble(*text);
+        if (!rate || !(*rate >= 0 && *rate <= 1))
+            faults.push_back(rows::ErrorLine(kCfgTable, key, "", "a loss rate is a number from 0 to 1"));
+        else
+            *value = *rate;
     }
-    return it->get<std::string>();
+    return faults;
 }
 
 template <class T> T Saturate(int64_t v) {
@@ -75,21 +111,8 @@ UserData* User() { return Grid::userData.get(); }
 // check-data: the calendar's table values, its quarter chat and the texts it writes out.
 const rows::RegisterReferenceCheck kCalendarChecks([](rows::CheckContext& c) {
     if (const rows::Json* cfg = c.Table(kCfgTable)) {
-        auto cell = [&](const char* key) -> std::optional<std::string> {
-            auto it = cfg->find(key);
-            if (it == cfg->end() || !it->is_string()) return std::nullopt;
-            return it->get<std::string>();
-        };
-        std::optional<int32_t> fps = rows::ReadInt(cell("gameFps").value_or(""));
-        std::optional<float> seconds = rows::ReadFloat(cell("secondsPerDay").value_or(""));
-        const float frames = fps && seconds ? *seconds * static_cast<float>(*fps) : 0.0f;
-        if (!(frames > 0) || !std::isfinite(frames))
-            c.Error(rows::ErrorLine(kCfgTable, "secondsPerDay", "",
-                                    "secondsPerDay x gameFps must give a finite number of frames above 0"));
-        for (const char* key : {"sailorStarvedLossRatePerDay", "sailorThirstLossRatePerDay"}) {
-            std::optional<double> rate = rows::ReadDouble(cell(key).value_or(""));
-            if (!rate || !(*rate >= 0 && *rate <= 1)) c.Error(rows::ErrorLine(kCfgTable, key, "", "a loss rate is a number from 0 to 1"));
-        }
+        CfgValues unused;
+        for (std::string& fault : ReadCfg(*cfg, unused)) c.Error(std::move(fault));
     }
     if (const rows::Json* talk = c.Table(Global::shiliTaskTalk)) {
         auto row = talk->find("QuarterlyShow");
@@ -136,38 +159,14 @@ Timer::Timer()
         CfgFault("table \"" + kCfgTable + "\" cannot be read");
         return;
     }
-    auto fpsText = CfgCell(*table, "gameFps");
-    auto secondsText = CfgCell(*table, "secondsPerDay");
-    auto starvedText = CfgCell(*table, "sailorStarvedLossRatePerDay");
-    auto thirstText = CfgCell(*table, "sailorThirstLossRatePerDay");
-    if (!fpsText || !secondsText || !starvedText || !thirstText) return;
-
-    std::optional<int32_t> fps = rows::ReadInt(*fpsText);
-    std::optional<float> seconds = rows::ReadFloat(*secondsText);
-    std::optional<double> starved = rows::ReadDouble(*starvedText);
-    std::optional<double> thirst = rows::ReadDouble(*thirstText);
-    if (!fps) {
-        CfgFault(rows::ErrorLine(kCfgTable, "gameFps", "", "\"" + rows::CutCell(*fpsText) + "\" is not an integer"));
+    CfgValues cfg;
+    if (std::vector<std::string> faults = ReadCfg(*table, cfg); !faults.empty()) {
+        CfgFault(faults.front());
         return;
     }
-    if (!seconds) {
-        CfgFault(rows::ErrorLine(kCfgTable, "secondsPerDay", "", "\"" + rows::CutCell(*secondsText) + "\" is not a float"));
-        return;
-    }
-    const float frames = *seconds * static_cast<float>(*fps);
-    if (!(frames > 0) || !std::isfinite(frames)) {
-        CfgFault(rows::ErrorLine(kCfgTable, "secondsPerDay", "",
-                                 "secondsPerDay x gameFps must give a finite number of frames above 0"));
-        return;
-    }
-    for (auto [key, rate] : {std::pair{"sailorStarvedLossRatePerDay", starved}, std::pair{"sailorThirstLossRatePerDay", thirst}})
-        if (!rate || !(*rate >= 0 && *rate <= 1)) {
-            CfgFault(rows::ErrorLine(kCfgTable, key, "", "a loss rate is a number from 0 to 1"));
-            return;
-        }
-    frameCounterMax = frames;
-    sailorStarvedLossRatePerDay = *starved;
-    sailorThirstLossRatePerDay = *thirst;
+    frameCounterMax = cfg.frames;
+    sailorStarvedLossRatePerDay = cfg.starved;
+    sailorThirstLossRatePerDay = cfg.thirst;
 }
 
 bool Timer::IsRunning() const { return frameCounterMax > 0 && std::isfinite(frameCounterMax); }
