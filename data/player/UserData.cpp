@@ -285,3 +285,11 @@ void UserData::AddTrainNum(int32_t /*num: callers pass 1; one point per call*/) 
 void UserData::AddTryTrainNum(int32_t num) {
     tryTrainNum = ClampTo32(std::min<int64_t>(static_cast<int64_t>(tryTrainNum) + num, Global::MaxTryTrainNum));
 }
+
+void UserData::AddDiscovry(const std::string& id) { discovryBag.emplace_back(id); }
+
+bool UserData::JudgeFoundDiscovry(const std::string& id) const {
+    return std::any_of(discovryBag.begin(), discovryBag.end(), [&](const Discovry& d) { return d.id == id; });
+}
+
+void UserData::ClearDiscovery() { discovryBag.clear(); }

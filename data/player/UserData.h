@@ -211,6 +211,11 @@ public:
     void InitBeginCard();
     // ==== end of bags ====
 
+    // ---- discoveries: callers test JudgeFoundDiscovry before adding ----
+    void AddDiscovry(const std::string& id);
+    bool JudgeFoundDiscovry(const std::string& id) const;
+    void ClearDiscovery();
+
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
         v("mapDataDictionary", self.mapDataDictionary);
         v("shipBag", self.shipBag);

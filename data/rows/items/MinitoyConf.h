@@ -1,6 +1,5 @@
 #pragma once
-// One hint of the street's dog, a row of table "minitoy". Whether its item already counts as got
-// (IsGetGoods) asks the backpack and the sailor bag, and arrives with them.
+// One hint of the street's dog, a row of table "minitoy".
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,4 +19,7 @@ public:
     static std::optional<MinitoyConf> ById(const std::string& id);
 
     void Read(rows::RowReader& r);
+
+    // Whether the hint's item counts as got (backpack, sailors, gems, discoveries of Grid.userData).
+    bool IsGetGoods() const;
 };
