@@ -13,6 +13,7 @@
 #include "data/player/UserData.h"
 #include "data/rows/world/MapConf.h"
 #include "data/save/SLGameManager.h"
+#include "data/save/SaveText.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
@@ -234,6 +235,21 @@ TEST_F(SlotTest, TheRunningGamesSummaryChangesNothingInMemory) {
     EXPECT_EQ(mini->time.DateKey(), "257-6-23");
     EXPECT_EQ(mini->time.frameCounter, Timer().frameCounter);
     EXPECT_EQ(mini->time.seadays, Timer().seadays);
+    // The uploaded text: members in their order, floats as their shortest text, and it reads back
+    // to the same bytes.
+    std::string error;
+    std::optional<std::string> text = SaveText::WriteRecord(*mini, error);
+    ASSERT_TRUE(text) << error;
+    std::vector<std::string> keys;
+    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text);
+    for (const auto& [k, v] : parsed.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"port", "area", "totalFightNum", "time", "player_x", "player_y",
+                                              "forward", "mapNum"}));
+    EXPECT_NE(text->find("\"player_x\":36.9,\"player_y\":38.05,"), std::string::npos) << *text;
+    std::optional<MiniSave> back = SLGameManager::ReadMiniSave(*text, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(SaveText::WriteRecord(*back, error), text);
+
     // The slot keeps its summary until the server answers; the calendar is untouched.
     EXPECT_EQ(Fights(SLGameManager::miniSaveData2), 1);
     EXPECT_EQ(t.frameCounter, 17);
