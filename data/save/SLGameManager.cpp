@@ -248,9 +248,11 @@ bool SLGameManager::Load(std::shared_ptr<UserData> ud, const std::optional<MiniS
     }
     if (!minidata) return refuse("the save came without its summary");
     if (!minidata->port || !rows::TableHas(PortConf::kTable, *minidata->port))
-        return refuse("the summary's port \"" + minidata->port.value_or("null") + "\" is not a \"port\" row");
+        return refuse("the summary's port \"" + rows::CutCell(minidata->port.value_or("null")) +
+                      "\" is not a \"port\" row");
     if (!minidata->mapNum || !rows::TableHas(MapConf::kTable, *minidata->mapNum))
-        return refuse("the summary's section \"" + minidata->mapNum.value_or("null") + "\" is not a \"map\" row");
+        return refuse("the summary's section \"" + rows::CutCell(minidata->mapNum.value_or("null")) +
+                      "\" is not a \"map\" row");
 
     // Nothing below refuses: the state is installed whole. The reader has already expanded it.
     Grid::userData = std::move(ud);
