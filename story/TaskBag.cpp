@@ -6,6 +6,7 @@
 #include "data/player/UserData.h"
 
 #include "data/rows/story/SideStoryConf.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Grid.h"
@@ -66,4 +67,10 @@ void TaskBag::InitTask() {
         }
     }
     curStoryId = kFirstMainStory;
+}
+
+void TaskBag::InitNewTask() {
+    static bool said = false;
+    if (!said) eng::Log::Info("TaskBag::InitNewTask: not built yet");
+    said = true;
 }

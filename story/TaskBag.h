@@ -25,6 +25,8 @@ public:
     // A new game: every "sidestory" row of stype "1", in key order, waits for its trigger; the
     // main story begins at "mainstory_1".
     void InitTask();
+    // After a load: the task lists rebuilt from the saved ids. Comes with the story book.
+    void InitNewTask();
 
     // Story begins are reported until the story book is wired in.
     static void BeginNewStory(const Story& story);

@@ -14,13 +14,6 @@
 
 std::shared_ptr<Role> Grid::role = std::make_shared<Role>();
 
-namespace {
-void NotBuiltYet(bool& said, const char* what) {
-    if (said) return;
-    said = true;
-    eng::Log::Warning("Grid::", what, ": not built yet");
-}
-}  // namespace
 
 void Grid::GameStartInit() {
     userData = std::make_shared<UserData>();
@@ -43,8 +36,10 @@ void Grid::GameStartInit() {
 }
 
 void Grid::GameLoadInit() {
-    static bool said = false;
-    NotBuiltYet(said, "GameLoadInit");
+    role = std::make_shared<Role>();
+    map = std::make_shared<Map>();
+    if (ExploreSceneInitData::mapNum) map->InitMap(*ExploreSceneInitData::mapNum);
+    if (userData) userData->task.InitNewTask();
 }
 
 void Grid::SwitchMusic() {

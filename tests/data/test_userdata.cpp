@@ -397,3 +397,20 @@ TEST_F(UserDataTest, NewYearRefillsTheGateTreasureOnlyOnceOwned) {
         EXPECT_EQ(gate->useNumber, owned ? gate->GetConf()->avaliableNumber : 0);
     }
 }
+
+TEST_F(UserDataTest, LoadInitRebuildsTheDialogueOwnerAndTheSavedSection) {
+    NewGame();
+    // A downloaded state takes the running one's place; the root is then rebuilt around it.
+    auto loaded = std::make_shared<UserData>();
+    Grid::userData = loaded;
+    std::shared_ptr<Role> oldRole = Grid::role;
+    std::shared_ptr<Map> oldMap = Grid::map;
+    Grid::GameLoadInit();
+    EXPECT_NE(Grid::role, oldRole);
+    ASSERT_TRUE(Grid::map);
+    EXPECT_NE(Grid::map, oldMap);
+    EXPECT_EQ(Grid::map->mapNum, "1001");
+    EXPECT_EQ(Grid::userData, loaded);
+    // The section's saved state belongs to the loaded state, not the one it replaced.
+    EXPECT_EQ(Grid::map->mapSaveData, loaded->mapDataDictionary.at("1001"));
+}
