@@ -152,13 +152,15 @@ inline double ShortestFloat(float f) {
 
 template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx);
 
+// Member names of one type are distinct (each type's member list says so once), so members are
+// appended without searching the object first.
 struct MemberWriter {
-    Json* out;
+    Json::object_t* out;
     const Path* path;
     WriteCtx* ctx;
     template <class T> void operator()(const char* name, const T& member) {
         Path here = Path::Member(path, name);
-        (*out)[name] = WriteValue(member, &here, *ctx);
+        out->emplace_back(name, WriteValue(member, &here, *ctx));
     }
 };
 
@@ -193,9 +195,11 @@ template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx) 
         return out;
     } else if constexpr (IsTextMap<T>::value) {
         Json out = Json::object();
-        for (const auto& [key, value] : v) {
+        auto& members = out.get_ref<Json::object_t&>();
+        members.reserve(v.size());
+        for (const auto& [key, value] : v) {  // a map's keys are distinct
             Path here = Path::Key(path, key);
-            out[key] = WriteValue(value, &here, ctx);
+            members.emplace_back(key, WriteValue(value, &here, ctx));
         }
         return out;
     } else {
@@ -206,7 +210,7 @@ template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx) 
             return Json(nullptr);
         }
         ++ctx.depth;
-        MemberWriter w{&out, path, &ctx};
+        MemberWriter w{&out.get_ref<Json::object_t&>(), path, &ctx};
         WalkMembers(v, w);
         --ctx.depth;
         return out;
@@ -225,16 +229,24 @@ struct ReadCtx {
 template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadCtx& ctx);
 
 struct MemberReader {
-    const Json* in;
+    const Json::object_t* in;
     const Path* path;
     ReadCtx* ctx;
+    size_t next = 0;  // texts we wrote hold the members in list order: try the next one first
     bool ok = true;
     template <class T> void operator()(const char* name, T& member) {
         if (!ok) return;
-        auto it = in->find(name);
-        if (it == in->end()) return;
+        const Json* value = nullptr;
+        if (next < in->size() && (in->begin() + next)->first == name) {
+            value = &(in->begin() + next++)->second;
+        } else {
+            auto it = in->find(name);
+            if (it == in->end()) return;
+            value = &it->second;
+            next = static_cast<size_t>(it - in->begin()) + 1;
+        }
         Path here = Path::Member(path, name);
-        ok = ReadValue(*it, member, &here, *ctx);
+        ok = ReadValue(*value, member, &here, *ctx);
     }
 };
 
@@ -365,7 +377,7 @@ template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadC
     } else {
         static_assert(HasOwnMembers<T> || HasListedMembers<T>, "a saved type needs SaveMembers");
         if (!j.is_object()) return Expected(ctx, path, "an object", j);
-        MemberReader r{&j, path, &ctx};
+        MemberReader r{&j.get_ref<const Json::object_t&>(), path, &ctx};
         WalkMembers(out, r);
         return r.ok;
     }
@@ -447,7 +459,7 @@ public:
     }
 
 private:
-    static constexpr size_t kIndexFrom = 16;
+    static constexpr size_t kIndexFrom = 48;
     struct Level {
         Json* value;
         std::unordered_set<std::string> names;  // filled once an object grows past kIndexFrom

@@ -271,7 +271,7 @@ TEST(SaveJsonTest, TheParserRefusesBrokenTruncatedRepeatedAndAbsurdTexts) {
     std::string deep(600, '[');
     deep += std::string(600, ']');
     std::string many = "{";
-    for (int i = 0; i < 40; ++i) many += "\"k" + std::to_string(i) + "\":1,";
+    for (int i = 0; i < 60; ++i) many += "\"k" + std::to_string(i) + "\":1,";
     many += "\"k7\":2}";
     struct Case {
         std::string text;
