@@ -1,12 +1,9 @@
 #include "explore/DetailUI.h"
 
-#include "shell/log/tLog.h"
+#include "shell/log/NotBuiltYet.h"
 
 void DetailUI::UpdateMoveUI() {}
 
 void DetailUI::UpdateWindUI() {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    tLog::Log("DetailUI::UpdateWindUI: not built yet", "", 1);
+    NotBuiltYet("DetailUI::UpdateWindUI");
 }

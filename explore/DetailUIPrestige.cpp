@@ -1,10 +1,7 @@
 #include "explore/DetailUI.h"
 
-#include "shell/log/tLog.h"
+#include "shell/log/NotBuiltYet.h"
 
 void DetailUI::UpdatePrestigeUI() {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    tLog::Log("DetailUI::UpdatePrestigeUI: not built yet", "", 1);
+    NotBuiltYet("DetailUI::UpdatePrestigeUI");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The sea map's panel of a war event's end. Only its entry exists so far: a test or the panel's
 // owner may install `start`; left empty nothing is shown and no pause level is taken.
-#include <functional>
 #include <string>
+
+#include "shell/util/StandInHook.h"
 
 class FinishEventUI {
 public:
@@ -10,5 +11,5 @@ public:
 
     // The closing event of row `id` (of "eventfinish"), a victory when `isFinished`.
     static void Start(const std::string& id, bool isFinished);
-    inline static std::function<void(const std::string&, bool)> start;
+    inline static StandInHook<void(const std::string&, bool)> start;
 };

@@ -2,18 +2,9 @@
 
 #include <utility>
 
-#include "engine/scene/Engine.h"
-#include "shell/log/tLog.h"
-
-namespace {
-const bool kResetHooked = [] {
-    eng::Engine::AddResetHook([] { HistoryUI::start = nullptr; });
-    return true;
-}();
-}  // namespace
+#include "shell/log/NotBuiltYet.h"
 
 void HistoryUI::Start(const std::string& id, Global::CallBack callBack, int y) {
     if (start) return start(id, std::move(callBack), y);
-    static bool said = false;
-    if (!std::exchange(said, true)) tLog::Log("HistoryUI::Start: not built yet", "", 1);
+    NotBuiltYet("HistoryUI::Start");
 }

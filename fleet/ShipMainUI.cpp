@@ -1,12 +1,10 @@
 #include "fleet/ShipMainUI.h"
 
-#include <utility>
-
 #include "shell/cache/JsonDataManager.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/chat/NpcChatUI.h"
 #include "shell/core/Global.h"
-#include "shell/log/tLog.h"
+#include "shell/log/NotBuiltYet.h"
 
 void ShipMainUI::ShoAverageOver() {
     NpcChatUI::GetInstance()->DestroyNpcChat();
@@ -15,6 +13,5 @@ void ShipMainUI::ShoAverageOver() {
 }
 
 void ShipMainUI::Refresh() {
-    static bool said = false;
-    if (!std::exchange(said, true)) tLog::Log("ShipMainUI::Refresh: not built yet", "", 1);
+    NotBuiltYet("ShipMainUI::Refresh");
 }

@@ -1,10 +1,7 @@
 #include "port/TransmitDoor.h"
 
-#include "shell/log/tLog.h"
+#include "shell/log/NotBuiltYet.h"
 
 void TransmitDoor::InitTransmitDoorPanel(SecretTreasure*, bool) {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    tLog::Log("TransmitDoor::InitTransmitDoorPanel: not built yet", "", 1);
+    NotBuiltYet("TransmitDoor::InitTransmitDoorPanel");
 }

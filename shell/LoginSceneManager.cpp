@@ -1,14 +1,12 @@
 #include "shell/LoginSceneManager.h"
 
 #include "shell/core/Grid.h"
-#include "shell/log/tLog.h"
+#include "shell/log/NotBuiltYet.h"
 
 REGISTER_COMPONENT(LoginSceneManager);
 
 void LoginSceneManager::Remember() { Grid::loginSceneManager = this; }
 
 void LoginSceneManager::AndroidLoginSucess() {
-    static bool said = false;
-    if (!said) tLog::Log("LoginSceneManager::AndroidLoginSucess: not built yet", "", 1);
-    said = true;
+    NotBuiltYet("LoginSceneManager::AndroidLoginSucess");
 }

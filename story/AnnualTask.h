@@ -1,6 +1,6 @@
 #pragma once
 // The yearly task. Only the calendar's daily check exists so far.
-#include <functional>
+#include "shell/util/StandInHook.h"
 
 class AnnualTask {
 public:
@@ -9,5 +9,5 @@ public:
     // The day's countdown and the January result or panel; nothing until the task book is built
     // (a test or its owner may install `checkProgress`).
     static void CheckProgress();
-    inline static std::function<void()> checkProgress;
+    inline static StandInHook<void()> checkProgress;
 };

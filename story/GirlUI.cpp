@@ -1,10 +1,8 @@
 #include "story/GirlUI.h"
 
-#include <utility>
-
 #include "shell/core/Grid.h"
 #include "shell/dialogue/Role.h"
-#include "shell/log/tLog.h"
+#include "shell/log/NotBuiltYet.h"
 #include "shell/ui/UIManager.h"
 
 void GirlUI::ClearGirlUpUI() {
@@ -13,6 +11,5 @@ void GirlUI::ClearGirlUpUI() {
 }
 
 void GirlUI::SeeChat(bool) {
-    static bool said = false;
-    if (!std::exchange(said, true)) tLog::Log("GirlUI::SeeChat: not built yet", "", 1);
+    NotBuiltYet("GirlUI::SeeChat");
 }

@@ -2,11 +2,11 @@
 // The rank task the palace hands out, built from a row of table "ranktask". So far its row, giving
 // it up, and the calendar's countdown; the task's progress comes with the story book.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "data/rows/story/RankTaskConf.h"
+#include "shell/util/StandInHook.h"
 
 class RankTask {
 public:
@@ -31,7 +31,7 @@ public:
     // none when no rank task is held. Until the story book is built a test or its owner may
     // install `consume`; left empty the answer is none.
     static std::optional<int32_t> Consume();
-    inline static std::function<std::optional<int32_t>()> consume;
+    inline static StandInHook<std::optional<int32_t>()> consume;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("id", self.id); }
 };

@@ -1,15 +1,12 @@
 #include "story/TaskBag.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "data/player/UserData.h"
-
 #include "data/rows/story/SideStoryConf.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Engine.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Grid.h"
+#include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
 #include "shell/util/StringUtil.h"
 #include "story/SideStory.h"
@@ -33,17 +30,9 @@ void TaskBag::SetGift(const std::string& gift) {
     }
 }
 
-namespace {
-const bool kSideTaskHookReset = [] {
-    eng::Engine::AddResetHook([] { TaskBag::sideTaskConsume = nullptr; });
-    return true;
-}();
-}  // namespace
-
 std::vector<int32_t> TaskBag::SideTaskConsume() {
     if (sideTaskConsume) return sideTaskConsume();
-    static bool said = false;
-    if (!std::exchange(said, true)) tLog::Log("TaskBag::SideTaskConsume: not built yet", "", 1);
+    NotBuiltYet("TaskBag::SideTaskConsume");
     return {};
 }
 
@@ -70,7 +59,5 @@ void TaskBag::InitTask() {
 }
 
 void TaskBag::InitNewTask() {
-    static bool said = false;
-    if (!said) eng::Log::Info("TaskBag::InitNewTask: not built yet");
-    said = true;
+    NotBuiltYet("TaskBag::InitNewTask");
 }

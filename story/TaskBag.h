@@ -2,12 +2,12 @@
 // The task book (UserData.task). So far the gift a closed chat hands over and the start of a new
 // game's stories; the running stories and the task lists come with the story subsystem.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "shell/util/StandInHook.h"
 #include "story/RankTask.h"
 
 class Story;
@@ -39,7 +39,7 @@ public:
     // One day off every running side story of Grid.userData.task: the days left of each, last to
     // first. Empty until the side stories run; a test or their owner may install `sideTaskConsume`.
     static std::vector<int32_t> SideTaskConsume();
-    inline static std::function<std::vector<int32_t>()> sideTaskConsume;
+    inline static StandInHook<std::vector<int32_t>()> sideTaskConsume;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
         v("curStoryId", self.curStoryId);

@@ -2,9 +2,10 @@
 // The calendar's index of dated world events: "Y-M-D" (no leading zeros) to a row id of table
 // "history" or "battleevent". Both stay empty until the world events are built, so no dated event
 // fires yet; a test or their owner may fill them.
-#include <functional>
 #include <map>
 #include <string>
+
+#include "shell/util/StandInHook.h"
 
 class BattleEvent;
 
@@ -20,6 +21,6 @@ public:
     // "eventfinish" its defeat plays. Left empty, a war event never runs out.
     static bool BattleEventOverTime(const BattleEvent& battleEvent);
     static std::string BattleEventFailureEvent(const BattleEvent& battleEvent);
-    inline static std::function<bool(const BattleEvent&)> battleEventOverTime;
-    inline static std::function<std::string(const BattleEvent&)> battleEventFailureEvent;
+    inline static StandInHook<bool(const BattleEvent&)> battleEventOverTime;
+    inline static StandInHook<std::string(const BattleEvent&)> battleEventFailureEvent;
 };

@@ -4,18 +4,11 @@
 #include <vector>
 
 #include "data/rows/Cells.h"
-#include "engine/scene/Engine.h"
 #include "shell/chat/NpcChatControl.h"
+#include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
 #include "shell/util/MathUtil.h"
 #include "world/SailEvent.h"
-
-namespace {
-const bool kSailEventHookReset = [] {
-    eng::Engine::AddResetHook([] { PortUtil::getSailEvent = nullptr; });
-    return true;
-}();
-}  // namespace
 
 int PortUtil::GetRandIndex(int range) {
     if (range <= 0) {
@@ -54,7 +47,6 @@ void PortUtil::ShowOneDialog(const std::string& mes, const std::string& iconID, 
 
 std::shared_ptr<SailEvent> PortUtil::GetSailEvent(const std::string& area) {
     if (getSailEvent) return getSailEvent(area);
-    static bool said = false;
-    if (!std::exchange(said, true)) tLog::Log("PortUtil::GetSailEvent: not built yet", "", 1);
+    NotBuiltYet("PortUtil::GetSailEvent");
     return nullptr;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Lookups over ports, sections, sea areas and the world, loot and sea-event picks, and the small
 // random helpers many features use. Each lookup comes with the feature that first needs it.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "shell/core/Global.h"
+#include "shell/util/StandInHook.h"
 
 class SailEvent;
 
@@ -36,5 +36,5 @@ public:
     // The sea event of the day for a sea area, or none. The pick comes with the sea events; until
     // then a test or its owner may install `getSailEvent`, and left empty there is no event.
     static std::shared_ptr<SailEvent> GetSailEvent(const std::string& area);
-    inline static std::function<std::shared_ptr<SailEvent>(const std::string&)> getSailEvent;
+    inline static StandInHook<std::shared_ptr<SailEvent>(const std::string&)> getSailEvent;
 };
