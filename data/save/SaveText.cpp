@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "cards/TryTrainbag.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "shell/core/Global.h"
+#include "shell/core/Grid.h"
 
 namespace SaveText {
 
@@ -208,7 +210,12 @@ std::shared_ptr<UserData> ReadUserData(std::string_view text, std::string& error
     }
     if (!CheckRows(*ud, error)) return nullptr;
     ClampCounts(*ud);
+    // The stat refresh inside Expand finds each room's sailor through Grid::userData (and drops a
+    // name it cannot find), so the new state stands there while it runs; the running game is back
+    // in place before anyone else can see it.
+    std::shared_ptr<UserData> running = std::exchange(Grid::userData, ud);
     ud->Expand();
+    Grid::userData = std::move(running);
     return ud;
 }
 

@@ -99,7 +99,6 @@ inline std::string MeetEverySection(UserData& user) {
         }
         for (int r = 20; r < 60; ++r)
             for (int col = 10 + r % 7; col < 90; col += 2) section.mapSaveData->explore[r][col] = true;
-        section.mapSaveData->piratesClear = {"p_1", "p_2"};
     }
     return met > 0 ? "" : "no section has a layout";
 }
@@ -159,6 +158,12 @@ inline std::string Build() {
     user.team.totalWater = 900;
 
     for (int d = 0; d < kDays; ++d) user.timer.updateDay();
+    // Beaten this year, after the yearly resets of the roll.
+    for (auto& [id, section] : user.mapDataDictionary) {
+        (void)id;
+        section->piratesClear = {"p_1", "p_2"};
+        section->monstersClear = {"m_1"};
+    }
     user.timer.seadays = 6;
     user.timer.frameCounter = 17;
     user.team.UpdateData(false);

@@ -133,9 +133,11 @@ TEST_F(SaveTextTest, BadTextsAreRefusedWithTheirMemberPath) {
          "cardPlayBag[0].id: no row \"nope\" in table \"card\""},
         {With("/version", 1805231), "version: expected a text, found a whole number"},
     };
+    std::shared_ptr<UserData> running = Grid::userData;
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(SaveText::ReadUserData(c.text, error)) << c.error;
+        EXPECT_EQ(Grid::userData, running);
         EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
     }
     // The day must exist in its month: 30 February does not.
@@ -264,8 +266,14 @@ TEST_F(SaveTextTest, TheMidGameStateReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(u.mapDataDictionary.size(), 1u);  // the sample world has one section layout
     std::string first = Save(u);
     std::string error;
+    std::shared_ptr<UserData> running = Grid::userData;
     std::shared_ptr<UserData> back = SaveText::ReadUserData(first, error);
     ASSERT_TRUE(back) << error;
+    EXPECT_EQ(Grid::userData, running);  // reading installs nothing
+    // Every crewed room still names its sailor, found in the read state itself.
+    for (const ShipPtr& ship : back->team.ships)
+        for (const RoomPtr& room : ship->rooms)
+            if (!room->sailorId.empty()) EXPECT_TRUE(back->GetSailorByUUID(room->sailorId)) << room->sailorId;
     std::string second = Save(*back);
     ASSERT_EQ(second.size(), first.size());
     EXPECT_EQ(second, first);
