@@ -17,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatUI.h"
 #include "shell/chat/StreetNpcChatUI.h"
@@ -28,6 +27,7 @@
 #include "shell/ui/UIManager.h"
 #include "shell/util/UniqueNumber.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/shell/UseAssets.h"
 
 class CalendarTest : public EngineTest {
 protected:
@@ -100,8 +100,7 @@ protected:
     }
 
     static void Reset() {
-        JsonDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        ForgetReadAssets();
         TimePause::Clear();
         Grid::role = std::make_shared<Role>();
         NpcChatUI::DestroyInstance();

@@ -17,10 +17,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
-#include "engine/res/Resources.h"
 #include "engine/scene/Application.h"
-#include "shell/cache/JsonDataManager.h"
-#include "shell/cache/LanguageUtil.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/scene/ExploreSceneInitData.h"
@@ -29,6 +26,7 @@
 #include "shell/slots/DoadSavaDataUI.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/TempDir.h"
+#include "tests/shell/UseAssets.h"
 #include "world/Map.h"
 #include "world/MapSaveData.h"
 
@@ -42,10 +40,7 @@ class SlotTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        eng::Application::SetDataPath(std::string(TIDEMARK_SOURCE_DIR) + "/assets");
-        eng::Resources::ClearCache();
-        JsonDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        UseAssetsAt(std::string(TIDEMARK_SOURCE_DIR) + "/assets");
         json cfg = {{"dataEncryptKey", "Tm9kZ2VPbmVLZXk1"}, {"netEncryptKey", "NetKeyNetKey1234"}};
         ASSERT_TRUE(eng::Files::WriteFileAtomic(eng::Files::Join(dir.path, "tidemark.json"), cfg.dump()));
         eng::Application::SetPersistentDataPath(dir.path);
@@ -64,8 +59,7 @@ protected:
         Grid::tryTrainbag.reset();
         Grid::offMusic = false;
         Grid::battlespeedup = false;
-        JsonDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        ForgetReadAssets();
         EngineTest::TearDown();
     }
 

@@ -2,55 +2,37 @@
 // A booted shell on the game's own dialog resources, sounds and effect clips, with small fixture
 // tables and language files in place of the game's (tests/shell/dialogs/JsonData), so toasts and
 // music can be checked against rows whose contents the tests fix.
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/TimePause.h"
-#include "engine/core/Files.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Graphic.h"
-#include "shell/cache/JsonDataManager.h"
-#include "shell/cache/LanguageUtil.h"
-#include "shell/cache/PrefabDataManager.h"
 #include "shell/core/Grid.h"
+#include "tests/engine/TestAssets.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/UseAssets.h"
 
 class DialogsTest : public ShellTest {
 protected:
     // Real Prefabs, Anim and sound folders beside the fixture JsonData, built once per run.
     static const std::string& AssetsRoot() {
-        static const std::string root = [] {
-            namespace fs = std::filesystem;
-            const fs::path src = TIDEMARK_SOURCE_DIR;
-            const fs::path dir = eng::Files::MakeTempDir("tidemark-dialogs-");
-            for (const char* d : {"Prefabs", "Anim", "sound"}) fs::create_directory_symlink(src / "assets" / d, dir / d);
-            fs::create_directory(dir / "JsonData");
-            for (auto& f : fs::directory_iterator(src / "tests/shell/dialogs/JsonData"))
-                fs::copy_file(f.path(), dir / "JsonData" / f.path().filename());
-            // The language files the fixture does not need stay empty, so filling the dictionary is quiet.
-            for (const char* lang : {"chatId_zh", "cmsg_zh", "zh", "Name_Tid_zh", "TaskTalk_zh", "StoryTalk_zh",
-                                     "storyconfiginfo_zh", "storytalkTID_zh", "talk_zh", "girltalktid_zh"}) {
-                fs::path p = dir / "JsonData" / (std::string(lang) + ".json");
-                if (!fs::exists(p)) eng::Files::WriteFileAtomic(p.string(), "{}");
-            }
-            // Kept apart from `root`, which is gone by the time exit handlers run.
-            static const std::string* made = new std::string(dir.string());
-            std::atexit([] { eng::Files::RemoveTree(*made); });
-            return dir.string();
+        static const TestAssets assets = [] {
+            TestAssets a("tidemark-dialogs-");
+            a.LinkGame({"Prefabs", "Anim", "sound"})
+                .CopyFiles("tests/shell/dialogs/JsonData", "JsonData")
+                .AddMissing("JsonData", kLanguageTables, ".json", "{}");
+            return a;
         }();
-        return root;
+        return assets.path();
     }
 
     std::string AssetsDir() const override { return AssetsRoot(); }
 
     // Process-wide state that outlives an engine shutdown.
     void ResetShared() override {
-        JsonDataManager::Clear();
-        PrefabDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        ForgetReadAssets();
         Grid::offMusic = false;
         Grid::rogueLikeCardSceneManager.reset();
         TimePause::Clear();

@@ -35,6 +35,12 @@ public:
     }
 };
 
+// The ten "zh" language tables the text dictionary reads. Fixture folders hold the ones they need;
+// the others go in empty (TestAssets::AddMissing), so filling the dictionary is quiet.
+inline const std::vector<std::string> kLanguageTables = {"chatId_zh", "cmsg_zh", "zh", "Name_Tid_zh", "TaskTalk_zh",
+                                                         "StoryTalk_zh", "storyconfiginfo_zh", "storytalkTID_zh",
+                                                         "talk_zh", "girltalktid_zh"};
+
 class ShellTest : public EngineTest {
 protected:
     // The assets the shell boots on; fixtures with their own folder override it.

@@ -5,24 +5,21 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Application.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/PrefabDataManager.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/shell/UseAssets.h"
 
 namespace {
 class CacheTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        eng::Application::SetDataPath(std::string(TIDEMARK_SOURCE_DIR) + "/tests/shell/assets");
-        JsonDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        UseAssetsAt(std::string(TIDEMARK_SOURCE_DIR) + "/tests/shell/assets");
     }
     void TearDown() override {
-        JsonDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        ForgetReadAssets();
         EngineTest::TearDown();
     }
 };

@@ -1,6 +1,4 @@
 // Dialogue records, Role's queues and the NPC chat box, on small fixture dialogue tables.
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "data/TimePause.h"
@@ -11,7 +9,6 @@
 #include "engine/ui/Graphic.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
-#include "shell/cache/PrefabDataManager.h"
 #include "shell/chat/NpcChatControl.h"
 #include "cards/CardEventChatUI.h"
 #include "shell/chat/CardEventChatControl.h"
@@ -31,37 +28,27 @@
 #include "shell/dialogue/Role.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/ui/UIManager.h"
+#include "tests/engine/TestAssets.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/UseAssets.h"
 
 namespace {
 class ChatTest : public EngineTest {
 protected:
     static const std::string& AssetsRoot() {
-        static const std::string root = [] {
-            namespace fs = std::filesystem;
-            const fs::path src = TIDEMARK_SOURCE_DIR;
-            const fs::path dir = eng::Files::MakeTempDir("tidemark-chat-");
-            fs::create_directory_symlink(src / "assets/Prefabs", dir / "Prefabs");
-            // The game's sounds, and a "talk" of our own so the chat boxes' sound can be counted.
-            fs::create_directory(dir / "sound");
-            for (auto& f : fs::directory_iterator(src / "assets/sound"))
-                fs::create_symlink(f.path(), dir / "sound" / f.path().filename());
-            fs::copy_file(src / "tests/shell/chat/sound/talk.wav", dir / "sound/talk.wav",
-                          fs::copy_options::overwrite_existing);
-            fs::create_directory(dir / "JsonData");
-            fs::create_directory_symlink(src / "tests/shell/chat/Sprites", dir / "Sprites");
-            for (auto& f : fs::directory_iterator(src / "tests/shell/chat/JsonData"))
-                fs::copy_file(f.path(), dir / "JsonData" / f.path().filename());
-            for (const char* lang : {"chatId_zh", "cmsg_zh", "zh", "Name_Tid_zh", "TaskTalk_zh", "StoryTalk_zh",
-                                     "storyconfiginfo_zh", "storytalkTID_zh", "talk_zh", "girltalktid_zh"}) {
-                fs::path p = dir / "JsonData" / (std::string(lang) + ".json");
-                if (!fs::exists(p)) eng::Files::WriteFileAtomic(p.string(), "{}");
-            }
-            static const std::string* made = new std::string(dir.string());
-            std::atexit([] { eng::Files::RemoveTree(*made); });
-            return dir.string();
+        static const TestAssets assets = [] {
+            TestAssets a("tidemark-chat-");
+            // The game's sounds, and a "talk" of our own so the chat boxes' sound can be counted: it
+            // replaces the link to the game's, never the game's file.
+            a.LinkGame({"Prefabs"})
+                .LinkFiles("assets/sound", "sound")
+                .CopyFiles("tests/shell/chat/sound", "sound")
+                .Link("Sprites", "tests/shell/chat/Sprites")
+                .CopyFiles("tests/shell/chat/JsonData", "JsonData")
+                .AddMissing("JsonData", kLanguageTables, ".json", "{}");
+            return a;
         }();
-        return root;
+        return assets.path();
     }
     void SetUp() override {
         EngineTest::SetUp();
@@ -90,9 +77,7 @@ protected:
         EngineTest::TearDown();
     }
     static void Reset() {
-        JsonDataManager::Clear();
-        PrefabDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        ForgetReadAssets();
         TimePause::Clear();
         Grid::role = std::make_shared<Role>();
         Global::PortBuildPeople = {"", ""};

@@ -9,16 +9,13 @@
 #include "data/rows/cards/Npcdeck.h"
 #include "data/save/MiniSave.h"
 #include "engine/core/Log.h"
-#include "engine/res/Resources.h"
-#include "engine/scene/Application.h"
-#include "shell/cache/JsonDataManager.h"
-#include "shell/cache/LanguageUtil.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/scene/CardSceneInitData.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "story/SideStory.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/shell/UseAssets.h"
 #include "world/GoodStuct.h"
 
 namespace {
@@ -29,14 +26,10 @@ class HandoverTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        eng::Application::SetDataPath(std::string(TIDEMARK_SOURCE_DIR) + "/tests/shell/assets/handover");
-        eng::Resources::ClearCache();
-        JsonDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        UseAssetsAt(std::string(TIDEMARK_SOURCE_DIR) + "/tests/shell/assets/handover");
     }
     void TearDown() override {
-        JsonDataManager::Clear();
-        LanguageUtil::ResetForTest();
+        ForgetReadAssets();
         EngineTest::TearDown();
     }
 
