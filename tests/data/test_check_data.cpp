@@ -6,23 +6,14 @@
 #include <cstdio>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "data/rows/check/DataCheck.h"
-#include "engine/core/Files.h"
 #include "tests/data/RowsFixture.h"
+#include "tests/data/SampleCopy.h"
 #include "tools/check-data/NamedIds.h"
 
 namespace {
 
 const std::string kAssets = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
-
-std::string Read(const std::string& path) {
-    std::string text;
-    EXPECT_TRUE(eng::Files::ReadFile(path, text)) << path;
-    return text;
-}
-void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(eng::Files::WriteFileAtomic(path, text)) << path; }
 
 // Runs the built tool; gives its exit code and standard output.
 int RunCheckData(const std::string& dir, std::string& out) {
@@ -48,30 +39,21 @@ TEST_F(RowsTest, ShippedAssetsPassTheDataCheck) {
 }
 
 TEST_F(RowsTest, BrokenCopyReportsEveryFaultInOneRunAndFails) {
-    std::string dir = eng::Files::MakeTempDir("tidemark-check-");
-    ASSERT_FALSE(dir.empty());
-    ASSERT_TRUE(eng::Files::MakeDirs(dir + "/JsonData"));
-    for (auto& name : eng::Files::ListDir(kAssets + "/JsonData"))
-        Write(dir + "/JsonData/" + name, Read(kAssets + "/JsonData/" + name));
-    auto edit = [&](const std::string& table, auto change) {
-        std::string path = dir + "/JsonData/" + table + ".json";
-        auto j = nlohmann::ordered_json::parse(Read(path));
-        change(j);
-        Write(path, j.dump(1));
-    };
+    SampleCopy copy;
+    auto edit = [&](const std::string& table, auto change) { copy.Edit(table, change); };
     edit("port", [](auto& j) {
         j["32221"]["lrat"] = "abc";      // not a float
         j["32222"]["sgoods"] = "5999";   // no such goods
     });
     edit("ship", [](auto& j) { j["2104"].erase("amr"); });                // a required column gone
     edit("material", [](auto& j) { j["6001"]["id"] = "6002"; });          // key and "id" differ
-    std::string goods = Read(dir + "/JsonData/goods.json");               // one row written twice
-    Write(dir + "/JsonData/goods.json", "{\"5001\": {\"id\": \"5001\"}," + goods.substr(goods.find('{') + 1));
-    Write(dir + "/JsonData/Ship.json", "{}");                            // a case-only twin
-    Write(dir + "/JsonData/notes.txt", "x");                              // a stray file
+    std::string goods = copy.Read("goods.json");                          // one row written twice
+    copy.Write("goods.json", "{\"5001\": {\"id\": \"5001\"}," + goods.substr(goods.find('{') + 1));
+    copy.Write("Ship.json", "{}");                                        // a case-only twin
+    copy.Write("notes.txt", "x");                                         // a stray file
 
     std::string out;
-    EXPECT_EQ(RunCheckData(dir, out), 1);
+    EXPECT_EQ(RunCheckData(copy.dir(), out), 1);
     for (const char* line : {
              "table \"port\" row \"32221\" column \"lrat\": \"abc\" is not a float",
              "table \"port\" row \"32222\" column \"sgoods\": \"5999\" is no row of table \"goods\"",
@@ -83,7 +65,6 @@ TEST_F(RowsTest, BrokenCopyReportsEveryFaultInOneRunAndFails) {
          })
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n--- output:\n" << out;
     EXPECT_NE(out.find(" errors\n"), std::string::npos) << "a count line ends the report";
-    eng::Files::RemoveTree(dir);
 
     std::string good;
     EXPECT_EQ(RunCheckData(kAssets, good), 0) << good;

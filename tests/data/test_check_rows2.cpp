@@ -8,15 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/rows/check/DataCheck.h"
-#include "engine/core/Files.h"
 #include "tests/data/RowsFixture.h"
-#include "tools/check-data/NamedIds.h"
+#include "tests/data/SampleCopy.h"
 
 namespace {
 
 using OJson = nlohmann::ordered_json;
-const std::string kAssets = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
 
 struct Fault {
     const char* table;
@@ -165,32 +162,14 @@ std::vector<Fault> Faults() {
     };
 }
 
-std::string Read(const std::string& path) {
-    std::string text;
-    EXPECT_TRUE(eng::Files::ReadFile(path, text)) << path;
-    return text;
-}
-
 }  // namespace
 
 TEST_F(RowsTest, EveryFleetEventStoryGirlAndCardReferenceFailsOnABrokenCopy) {
-    std::string dir = eng::Files::MakeTempDir("tidemark-check-rows2-");
-    ASSERT_FALSE(dir.empty());
-    ASSERT_TRUE(eng::Files::MakeDirs(dir + "/JsonData"));
-    for (auto& name : eng::Files::ListDir(kAssets + "/JsonData"))
-        ASSERT_TRUE(eng::Files::WriteFileAtomic(dir + "/JsonData/" + name, Read(kAssets + "/JsonData/" + name)));
+    SampleCopy copy;
     auto faults = Faults();
-    for (auto& f : faults) {
-        std::string path = dir + "/JsonData/" + f.table + ".json";
-        auto t = OJson::parse(Read(path));
-        f.edit(t);
-        ASSERT_TRUE(eng::Files::WriteFileAtomic(path, t.dump(1)));
-    }
+    for (auto& f : faults) copy.Edit(f.table, f.edit);
 
-    auto report = rows::CheckData(dir, NamedIds());
-    std::string all;
-    for (auto& e : report.errors) all += e + "\n";
+    const std::string all = CheckLines(copy.dir());
     for (auto& f : faults)
         EXPECT_NE(("\n" + all).find("\n" + std::string(f.line)), std::string::npos) << f.line << "\n--- report:\n" << all;
-    eng::Files::RemoveTree(dir);
 }

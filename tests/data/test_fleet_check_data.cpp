@@ -5,28 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/rows/check/DataCheck.h"
-#include "engine/core/Files.h"
 #include "tests/data/RowsFixture.h"
-#include "tools/check-data/NamedIds.h"
+#include "tests/data/SampleCopy.h"
 
 TEST_F(RowsTest, FleetRulesOfTheDataCheck) {
-    const std::string assets = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
-    std::string dir = eng::Files::MakeTempDir("tidemark-fleet-check-");
-    ASSERT_FALSE(dir.empty());
-    ASSERT_TRUE(eng::Files::MakeDirs(dir + "/JsonData"));
-    for (auto& name : eng::Files::ListDir(assets + "/JsonData")) {
-        std::string text;
-        ASSERT_TRUE(eng::Files::ReadFile(assets + "/JsonData/" + name, text));
-        ASSERT_TRUE(eng::Files::WriteFileAtomic(dir + "/JsonData/" + name, text));
-    }
-    auto edit = [&](const std::string& table, auto change) {
-        std::string path = dir + "/JsonData/" + table + ".json", text;
-        ASSERT_TRUE(eng::Files::ReadFile(path, text));
-        auto j = nlohmann::ordered_json::parse(text);
-        change(j);
-        ASSERT_TRUE(eng::Files::WriteFileAtomic(path, j.dump(1)));
-    };
+    SampleCopy copy;
+    auto edit = [&](const std::string& table, auto change) { copy.Edit(table, change); };
     edit("kitchen", [](auto& j) {
         j.erase("8");                // a level missing
         j["3"]["consume"] = "much";  // a level that does not read
@@ -41,9 +25,7 @@ TEST_F(RowsTest, FleetRulesOfTheDataCheck) {
     edit("sailorrankup", [](auto& j) { j.erase("4"); });
     edit("sailorlvup", [](auto& j) { j.erase("37"); });
 
-    auto report = rows::CheckData(dir, NamedIds());
-    std::string all;
-    for (auto& e : report.errors) all += e + "\n";
+    const std::string all = CheckLines(copy.dir());
     for (const char* line : {
              "table \"kitchen\" row \"8\": missing: a room has levels 1 to 8",
              "table \"kitchen\" row \"3\" column \"consume\": \"much\" is not a float",
@@ -59,5 +41,4 @@ TEST_F(RowsTest, FleetRulesOfTheDataCheck) {
              "table \"sailorlvup\" row \"37\": missing: \"sailorrankup\" allows levels up to 40",
          })
         EXPECT_NE(all.find(line), std::string::npos) << line << "\n--- report:\n" << all;
-    eng::Files::RemoveTree(dir);
 }

@@ -4,47 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "data/rows/check/DataCheck.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "tests/data/FleetFixture.h"
+#include "tests/data/SampleCopy.h"
 #include "tools/check-data/NamedIds.h"
 
 namespace {
 
 using OJson = nlohmann::ordered_json;
 
-// A copy of the sample world's tables, removed again with the test.
-class SampleCopy {
+// The sample world's tables with research rows of a test's own.
+class ScienceCopy : public SampleCopy {
 public:
-    SampleCopy() {
-        const std::string from = std::string(TIDEMARK_SOURCE_DIR) + "/assets/JsonData/";
-        dir_ = eng::Files::MakeTempDir("tidemark-skills-");
-        EXPECT_FALSE(dir_.empty());
-        EXPECT_TRUE(eng::Files::MakeDirs(dir_ + "/JsonData"));
-        std::error_code error;
-        std::filesystem::copy(from, dir_ + "/JsonData", error);
-        EXPECT_FALSE(error) << error.message();
-    }
-    ~SampleCopy() { eng::Files::RemoveTree(dir_); }
-    SampleCopy(const SampleCopy&) = delete;
-    SampleCopy& operator=(const SampleCopy&) = delete;
-
-    template <class F> void Edit(const std::string& table, F change) {
-        const std::string path = dir_ + "/JsonData/" + table + ".json";
-        std::string text;
-        ASSERT_TRUE(eng::Files::ReadFile(path, text));
-        OJson j = OJson::parse(text);
-        change(j);
-        ASSERT_TRUE(eng::Files::WriteFileAtomic(path, j.dump(1)));
-    }
     // A research row like the sample's first, with this effect and unlock.
     void AddResearch(const std::string& id, const std::string& effect, const std::string& unlock) {
         Edit("science", [&](OJson& j) {
@@ -55,10 +33,6 @@ public:
             j[id] = row;
         });
     }
-    const std::string& dir() const { return dir_; }
-
-private:
-    std::string dir_;
 };
 
 class SkillsTest : public FleetTest {
@@ -282,7 +256,7 @@ TEST_F(SkillsTest, ResearchIdsMissingFromTheTableAreSkippedWithALineEach) {
 }
 
 TEST_F(SkillsTest, CrewLimitRoundsTheResearchToTheNearestSailor) {
-    SampleCopy copy;
+    ScienceCopy copy;
     copy.AddResearch("crew_25", "9,2.5", "null");
     copy.AddResearch("crew_04", "9,0.4", "null");
     copy.AddResearch("crew_m15", "9,-1.5", "null");
@@ -336,7 +310,7 @@ TEST_F(SkillsTest, ShipsAndItemsAreBuildableUnlessTheirResearchIsMissing) {
 }
 
 TEST_F(SkillsTest, TheFirstResearchRowUnlockingAShipDecides) {
-    SampleCopy copy;
+    ScienceCopy copy;
     copy.AddResearch("dup_a", "0", "2,2104");
     copy.AddResearch("dup_b", "0", "2,2104");
     copy.AddResearch("half", "0", "2");  // no id: unlocks nothing

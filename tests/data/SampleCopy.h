@@ -1,0 +1,64 @@
+#pragma once
+// A copy of the sample world's tables (assets/JsonData) in a temporary folder, removed with the
+// object, for tests that break a few rows and look at what reads or checks them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/rows/check/DataCheck.h"
+#include "engine/core/Files.h"
+#include "tools/check-data/NamedIds.h"
+
+class SampleCopy {
+public:
+    using OJson = nlohmann::ordered_json;
+
+    SampleCopy() {
+        EXPECT_FALSE(dir_.empty());
+        EXPECT_TRUE(eng::Files::MakeDirs(dir_ + "/JsonData"));
+        for (const std::string& name : eng::Files::ListDir(Sample()))
+            EXPECT_TRUE(eng::Files::WriteFileAtomic(File(name), ReadFrom(Sample() + "/" + name))) << name;
+    }
+    ~SampleCopy() { eng::Files::RemoveTree(dir_); }
+    SampleCopy(const SampleCopy&) = delete;
+    SampleCopy& operator=(const SampleCopy&) = delete;
+
+    // The folder to point the game or check-data at.
+    const std::string& dir() const { return dir_; }
+
+    // Table `table` read in its file order, changed by `change`, written back.
+    template <class F> void Edit(const std::string& table, F change) {
+        const std::string path = File(table + ".json");
+        OJson j = OJson::parse(ReadFrom(path));
+        change(j);
+        ASSERT_TRUE(eng::Files::WriteFileAtomic(path, j.dump(1))) << path;
+    }
+    // A file of the copy's JsonData as it stands, or written as given (a broken or a stray file).
+    std::string Read(const std::string& name) const { return ReadFrom(File(name)); }
+    void Write(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(eng::Files::WriteFileAtomic(File(name), text)) << name;
+    }
+
+private:
+    static std::string Sample() { return std::string(TIDEMARK_SOURCE_DIR) + "/assets/JsonData"; }
+    std::string File(const std::string& name) const { return dir_ + "/JsonData/" + name; }
+    static std::string ReadFrom(const std::string& path) {
+        std::string text;
+        EXPECT_TRUE(eng::Files::ReadFile(path, text)) << path;
+        return text;
+    }
+
+    std::string dir_ = eng::Files::MakeTempDir("tidemark-sample-");
+};
+
+// Every line check-data reports on the assets folder `dir`, each with its line break; given a
+// table, only the lines that start with it (`table "<name>"`).
+inline std::string CheckLines(const std::string& dir, const std::string& table = "") {
+    const std::string start = table.empty() ? "" : "table \"" + table + "\"";
+    std::string lines;
+    for (const std::string& e : rows::CheckData(dir, NamedIds()).errors)
+        if (e.rfind(start, 0) == 0) lines += e + "\n";
+    return lines;
+}
