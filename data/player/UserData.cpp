@@ -32,6 +32,12 @@ int32_t ClampTo32(int64_t v) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+// Runs `step` on every section met so far, in the order met; an empty slot is passed over.
+template <class R> void EachSection(SaveMap<std::shared_ptr<MapSaveData>>& sections, R (MapSaveData::*step)()) {
+    for (auto& [id, section] : sections)
+        if (section) ((*section).*step)();
+}
+
 }  // namespace
 
 UserData::UserData() = default;
@@ -102,42 +108,23 @@ bool UserData::Expand() {
 }
 
 void UserData::ReSetDataEachYear() {
-    for (auto& [id, section] : mapDataDictionary)
-        if (section) section->ReSetDataEachYear();
+    EachSection(mapDataDictionary, &MapSaveData::ReSetDataEachYear);
     backpack.RefillYearTreasures();
     for (Girl& girl : allGirls) girl.isLoveSupGift = false;
     shareOneYear = false;
 }
 
-void UserData::SaveMist() {
-    for (auto& [id, section] : mapDataDictionary)
-        if (section) section->ArrayToString();
-}
+void UserData::SaveMist() { EachSection(mapDataDictionary, &MapSaveData::ArrayToString); }
 
-void UserData::LoadMist() {
-    for (auto& [id, section] : mapDataDictionary)
-        if (section) section->StringToArray();
-}
+void UserData::LoadMist() { EachSection(mapDataDictionary, &MapSaveData::StringToArray); }
 
-void UserData::ResetMistStr() {
-    for (auto& [id, section] : mapDataDictionary)
-        if (section) section->ResetMistString();
-}
+void UserData::ResetMistStr() { EachSection(mapDataDictionary, &MapSaveData::ResetMistString); }
 
-void UserData::RefreshNPCState() {
-    for (auto& [id, section] : mapDataDictionary)
-        if (section) section->RefreshNPCState();
-}
+void UserData::RefreshNPCState() { EachSection(mapDataDictionary, &MapSaveData::RefreshNPCState); }
 
-void UserData::RefreshGoods() {
-    for (auto& [id, section] : mapDataDictionary)
-        if (section) section->RefreshGoods();
-}
+void UserData::RefreshGoods() { EachSection(mapDataDictionary, &MapSaveData::RefreshGoods); }
 
-void UserData::RefreshPriceRadio() {
-    for (auto& [id, section] : mapDataDictionary)
-        if (section) section->RefreshPriceRadio();
-}
+void UserData::RefreshPriceRadio() { EachSection(mapDataDictionary, &MapSaveData::RefreshPriceRadio); }
 
 // ---- sections ----
 
