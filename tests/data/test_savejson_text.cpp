@@ -273,7 +273,9 @@ TEST_F(SaveTextTest, TheMidGameStateReadsBackAndWritesTheSameBytes) {
     // Every crewed room still names its sailor, found in the read state itself.
     for (const ShipPtr& ship : back->team.ships)
         for (const RoomPtr& room : ship->rooms)
-            if (!room->sailorId.empty()) EXPECT_TRUE(back->GetSailorByUUID(room->sailorId)) << room->sailorId;
+            if (!room->sailorId.empty()) {
+                EXPECT_TRUE(back->GetSailorByUUID(room->sailorId)) << room->sailorId;
+            }
     std::string second = Save(*back);
     ASSERT_EQ(second.size(), first.size());
     EXPECT_EQ(second, first);
