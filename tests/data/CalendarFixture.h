@@ -2,7 +2,6 @@
 // Calendar tests: a headless game on the sample world (or a copy with some tables edited), a fresh
 // player state whose fleet neither eats nor starves unless a test says so, and a reader that plays
 // every NPC and street chat the day end queued to its last line, the way a player would tap through.
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "shell/ui/UIManager.h"
 #include "shell/util/UniqueNumber.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/TestAssets.h"
 #include "tests/shell/UseAssets.h"
 
 class CalendarTest : public EngineTest {
@@ -42,33 +42,26 @@ protected:
         Global::NoConsumeOnSea = false;
         Global::NO_SAILOR = true;
         Reset();
-        for (const std::string& d : tempDirs) eng::Files::RemoveTree(d);
+        editedAssets.clear();
         EngineTest::TearDown();
     }
 
     // Starts over on a copy of the sample world with `edits` applied to its tables.
     void BootEdited(const Edits& edits) {
         const std::string assets = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
-        std::string dir = eng::Files::MakeTempDir("tidemark-calendar-");
-        ASSERT_FALSE(dir.empty());
-        tempDirs.push_back(dir);
-        ASSERT_TRUE(eng::Files::MakeDirs(dir + "/JsonData"));
-        for (const char* sub : {"Prefabs", "Sprites", "sound", "MapData"}) {
-            std::vector<std::string> files = eng::Files::ListDir(assets + "/" + sub);
-            if (!files.empty()) std::filesystem::create_directory_symlink(assets + "/" + sub, dir + "/" + sub);
-        }
-        for (const std::string& name : eng::Files::ListDir(assets + "/JsonData")) {
-            const std::string from = assets + "/JsonData/" + name, to = dir + "/JsonData/" + name;
-            auto edit = edits.find(name.substr(0, name.size() - 5));  // without ".json"
-            if (edit == edits.end()) {
-                std::filesystem::create_symlink(from, to);
-                continue;
-            }
+        TestAssets& copy = editedAssets.emplace_back("tidemark-calendar-");
+        for (const char* sub : {"Prefabs", "Sprites", "sound", "MapData"})
+            if (!eng::Files::ListDir(assets + "/" + sub).empty()) copy.Link(sub, std::string("assets/") + sub);
+        copy.LinkFiles("assets/JsonData", "JsonData");
+        const std::string dir = copy.path();
+        for (const auto& [table, edit] : edits) {
+            // The atomic write puts a file in place of the link; the sample's own table stays as it is.
+            const std::string from = assets + "/JsonData/" + table + ".json", to = dir + "/JsonData/" + table + ".json";
             std::string text;
-            ASSERT_TRUE(eng::Files::ReadFile(from, text));
+            ASSERT_TRUE(eng::Files::ReadFile(from, text)) << from;
             Json j = Json::parse(text);
-            edit->second(j);
-            ASSERT_TRUE(eng::Files::WriteFileAtomic(to, j.dump(1)));
+            edit(j);
+            ASSERT_TRUE(eng::Files::WriteFileAtomic(to, j.dump(1))) << to;
         }
         h.reset();
         eng::testing::Harness::SetGame(nullptr, "");
@@ -157,5 +150,5 @@ protected:
     static std::string Text(const std::string& id) { return LanguageUtil::get(id); }
 
     std::unique_ptr<eng::testing::Harness> h;
-    std::vector<std::string> tempDirs;
+    std::vector<TestAssets> editedAssets;  // the edited copies of the sample world, removed after the test
 };

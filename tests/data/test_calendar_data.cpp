@@ -100,7 +100,7 @@ TEST_F(CalendarTest, CheckDataReportsTheCalendarsTables) {
                 {"shiliTaskTalk", [](Json& j) { j["QuarterlyShow"]["mes"] = Json::array({"a", "b"}); }},
                 {"Gossip", [](Json& j) { j["girl_1"]["lovem"] = "no_such_letter"; }},
                 {"elsetalk", [](Json& j) { j.erase("else_10"); }}});
-    auto report = rows::CheckData(tempDirs.back(), NamedIds());
+    auto report = rows::CheckData(editedAssets.back().path(), NamedIds());
     std::string all;
     for (const std::string& e : report.errors) all += e + "\n";
     for (const char* line : {
