@@ -14,8 +14,9 @@
 // Shapes (see SaveTypes.h): bool, signed and unsigned integers (exact; a number that is not whole
 // or does not fit is refused, never narrowed), enumerations as their number (only the values
 // their SaveEnum lists), float as the shortest text that reads back to the same float, double,
-// std::string, std::optional<T> (none is null), std::shared_ptr<T> (null is none), std::vector<T>
-// and std::array<T, N> (replaced whole), SaveMap<V> (set by key, new keys after the old ones).
+// std::string, std::optional<T> (none is null), std::shared_ptr<T> (null is none, but never as an
+// item of a list or map), std::vector<T> and std::array<T, N> (replaced whole), SaveMap<V> (set by
+// key, new keys after the old ones).
 // Errors name the member path: "team.ships[2].rooms[0].lv: expected a whole number".
 #include <array>
 #include <charconv>
@@ -344,6 +345,9 @@ template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadC
         items.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             Path here = Path::Index(path, i);
+            // The game never keeps an empty place in a list of objects; code walking one would trip on it.
+            if constexpr (IsShared<typename T::value_type>::value)
+                if (j[i].is_null()) return ctx.Fail(&here, "a list holds objects, not null");
             typename T::value_type item{};
             if (!ReadValue(j[i], item, &here, ctx)) return false;
             items.push_back(std::move(item));
@@ -365,6 +369,8 @@ template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadC
         if (!j.is_object()) return Expected(ctx, path, "an object", j);
         for (const auto& [key, value] : j.items()) {
             Path here = Path::Key(path, key);
+            if constexpr (IsShared<typename T::mapped_type>::value)
+                if (value.is_null()) return ctx.Fail(&here, "a map holds objects, not null");
             typename T::mapped_type item{};
             if (!ReadValue(value, item, &here, ctx)) return false;
             auto it = out.find(key);

@@ -60,6 +60,7 @@ struct Holder {
     std::vector<int32_t> list{1, 2};
     std::array<int32_t, 3> three{};
     SaveMap<int32_t> bag;
+    SaveMap<std::shared_ptr<Room>> rooms;
     std::optional<std::vector<Formation>> events;
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
         v("team", self.team);
@@ -69,6 +70,7 @@ struct Holder {
         v("list", self.list);
         v("three", self.three);
         v("bag", self.bag);
+        v("rooms", self.rooms);
         v("events", self.events);
     }
 };
@@ -194,8 +196,10 @@ TEST(SaveJsonTest, ErrorsNameTheMemberPathThroughListsSharedObjectsAndMaps) {
     for (const Case& c : {
              Case{R"({"team":{"ships":[{},{"rooms":[]},{"rooms":[{"lv":"x"}]}]}})",
                   "team.ships[2].rooms[0].lv: expected a whole number, found a text"},
-             Case{R"({"team":{"ships":[{"rooms":[null,{"lv":1.5}]}]}})",
+             Case{R"({"team":{"ships":[{"rooms":[{},{"lv":1.5}]}]}})",
                   "team.ships[0].rooms[1].lv: expected a whole number, found a number with a fraction"},
+             Case{R"({"team":{"ships":[{"rooms":[{},null]}]}})", "team.ships[0].rooms[1]: a list holds objects, not null"},
+             Case{R"({"rooms":{"a":{},"b":null}})", R"(rooms["b"]: a map holds objects, not null)"},
              Case{R"({"bag":{"6801":1,"6802":true}})", R"(bag["6802"]: expected a whole number, found true or false)"},
              Case{R"({"three":[1,2]})", "three: expected 3 items, found 2"},
              Case{R"({"three":[1,2,null]})", "three[2]: expected a whole number, found null"},
@@ -215,10 +219,10 @@ TEST(SaveJsonTest, NoneAndEmptyTextDifferAndSharedObjectsMayBeNone) {
     Holder h;
     h.name = "";
     h.team.ships.resize(1);
-    h.team.ships[0].rooms = {nullptr, std::make_shared<Room>(Room{3})};
+    h.team.ships[0].rooms = {std::make_shared<Room>(Room{2}), std::make_shared<Room>(Room{3})};
     std::string text = SaveJson::ToText(h);
-    EXPECT_EQ(text, R"({"team":{"ships":[{"rooms":[null,{"lv":3}]}]},"name":"","text":"kept","spare":null,)"
-                    R"("list":[1,2],"three":[0,0,0],"bag":{},"events":null})");
+    EXPECT_EQ(text, R"({"team":{"ships":[{"rooms":[{"lv":2},{"lv":3}]}]},"name":"","text":"kept","spare":null,)"
+                    R"("list":[1,2],"three":[0,0,0],"bag":{},"rooms":{},"events":null})");
     std::string error;
     auto back = Read<Holder>(text, error);
     ASSERT_TRUE(back) << error;
@@ -226,7 +230,7 @@ TEST(SaveJsonTest, NoneAndEmptyTextDifferAndSharedObjectsMayBeNone) {
     EXPECT_EQ(*back->name, "");
     EXPECT_FALSE(back->spare);
     ASSERT_EQ(back->team.ships[0].rooms.size(), 2u);
-    EXPECT_FALSE(back->team.ships[0].rooms[0]);
+    EXPECT_EQ(back->team.ships[0].rooms[0]->lv, 2);
     EXPECT_EQ(back->team.ships[0].rooms[1]->lv, 3);
     EXPECT_EQ(SaveJson::ToText(*back), text);
 

@@ -132,6 +132,9 @@ TEST_F(SaveTextTest, BadTextsAreRefusedWithTheirMemberPath) {
         {With("/cardPlayBag", Json::array({Json::parse(R"({"id":"nope"})")})),
          "cardPlayBag[0].id: no row \"nope\" in table \"card\""},
         {With("/version", 1805231), "version: expected a text, found a whole number"},
+        {With("/team/ships/0/rooms/1", nullptr), "team.ships[0].rooms[1]: a list holds objects, not null"},
+        {With("/shipBag", Json::array({nullptr})), "shipBag[0]: a list holds objects, not null"},
+        {With("/mapDataDictionary/1001", nullptr), "mapDataDictionary[\"1001\"]: a map holds objects, not null"},
     };
     std::shared_ptr<UserData> running = Grid::userData;
     for (const Case& c : cases) {
