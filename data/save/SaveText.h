@@ -31,11 +31,13 @@ size_t MaxMiniBytes();
 
 // The full save text of a player state, as it stands (the caller packs the fog first). None, with
 // `error`, when the text would pass the size cap; a non-finite float is written as 0 and named in
-// `error` while the text is still given.
+// `error` (and logged) while the text is still given.
 std::optional<std::string> WriteUserData(const UserData& ud, std::string& error);
 // A new player state from a save text, checked and then expanded (UserData::Expand has run: do
 // not run it again). None with `error` for a text it refuses. Counts past their limits (money
-// below 0, honours, materials) are clamped with a warning line, not refused.
+// below 0, honours, materials) are clamped with a warning line, not refused. Expand looks crew
+// up through Grid::userData, so the new state stands there while it runs; on return Grid::userData
+// is what it was.
 std::shared_ptr<UserData> ReadUserData(std::string_view text, std::string& error);
 
 // The card trial's state; "" and JSON null are refused like any other text that is no object.
