@@ -144,8 +144,9 @@ const rows::RegisterReferenceCheck kScienceChecks([](rows::CheckContext& c) {
         if (cell == row.end() || !cell->is_string()) continue;  // the reader says so
         const std::string& effect = cell->get_ref<const std::string&>();
         if (effect == "0") continue;
+        const std::string& rowKey = key;  // clang before 16 cannot capture a structured binding
         auto fail = [&](const std::string& problem) {
-            c.Error(rows::ErrorLine(ScienceConf::kTable, key, "effect", problem));
+            c.Error(rows::ErrorLine(ScienceConf::kTable, rowKey, "effect", problem));
         };
         auto parts = rows::SplitComma(effect);
         if (parts.size() != 2) {

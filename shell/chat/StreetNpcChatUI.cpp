@@ -150,8 +150,10 @@ void StreetNpcChatUI::ShowThreeBtn(Global::CallBack gift, Global::CallBack disco
     eng::GameObject* panel = Part("ThreeBtn");
     if (!panel) return;
     panel->SetActive(true);
-    for (auto& [name, cb] : {std::pair{"gift", gift}, std::pair{"discovery", discovery}, std::pair{"chat", chat}}) {
-        if (eng::Button* button = ButtonOf(name))
+    for (const auto& entry : {std::pair{"gift", gift}, std::pair{"discovery", discovery}, std::pair{"chat", chat}}) {
+        // A named copy: clang before 16 cannot capture a structured binding.
+        Global::CallBack cb = entry.second;
+        if (eng::Button* button = ButtonOf(entry.first))
             button->onClick.Add([cb] {
                 if (cb) cb();
             });
