@@ -107,8 +107,8 @@ std::optional<std::string> SLGameManager::GetDataStr() {
         PackedMist packed(*Grid::userData);
         text = SaveText::WriteUserData(*Grid::userData, error);
     }
+    // A non-finite float the writer wrote as 0 is already logged there.
     if (!text) tLog::LogError("SLGameManager::GetDataStr: the save was not written: " + error, "");
-    else if (!error.empty()) tLog::LogError("SLGameManager::GetDataStr: " + error, "");
     return text;
 }
 
