@@ -1,9 +1,10 @@
 #pragma once
 // A game eighteen months in over the shipped sample world, for save tests and the save benchmark:
 // nine ships in the battle line with every room fitted and crewed, sixteen in the ship bag, about
-// a hundred sailors, every card of the sample (sixteen), every section with a layout met, its ports, villages
-// and supply ports found and part of its fog cleared, money, materials, fish, honours, research,
-// skills, discoveries and girls. No GoogleTest here: the benchmark builds it too.
+// a hundred sailors, every card of the sample (forty: ten in the deck, thirty in the bag), every
+// section with a layout met, its ports, villages and supply ports found and part of its fog
+// cleared, money, materials, fish, honours, research, skills, discoveries and girls. No GoogleTest
+// here: the benchmark builds it too.
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ namespace midgame {
 inline constexpr int kFleetShips = 9;
 inline constexpr int kBagShips = 16;
 inline constexpr int kSailors = 100;
+inline constexpr int kCards = 40;  // every row of the sample table "card"
 inline constexpr int kDays = 548;  // eighteen months
 
 inline void UseSampleWorld() {
@@ -137,6 +139,8 @@ inline std::string Build() {
         (void)row;
         if (!user.AddCard(id, true)) return "card " + id + " not added";
     }
+    if (user.cardPlayBag.size() + user.cardBag.size() != size_t(kCards))
+        return "the player owns " + std::to_string(user.cardPlayBag.size() + user.cardBag.size()) + " cards";
 
     if (std::string e = MeetEverySection(user); !e.empty()) return e;
     user.money = 1234567;

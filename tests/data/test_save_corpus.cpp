@@ -127,8 +127,9 @@ TEST_F(SaveCorpusTest, TheMidGameSave) {
     EXPECT_EQ(ud->sailorBag[0]->lv, 2);
     EXPECT_EQ(ud->equipBag.size(), 10u);
     EXPECT_EQ(ud->cardPlayBag.size(), 10u);
-    EXPECT_EQ(ud->cardBag.size(), 6u);
+    ASSERT_EQ(ud->cardBag.size(), 30u);
     EXPECT_EQ(ud->cardBag[0].id, "card_11");
+    EXPECT_EQ(ud->cardBag[29].id, "card_40");
 
     ASSERT_EQ(ud->allGirls.size(), 2u);
     EXPECT_EQ(ud->allGirls[0].friendly, (std::array<int32_t, 3>{30, 12, 5}));

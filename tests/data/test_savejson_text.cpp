@@ -264,7 +264,7 @@ TEST_F(SaveTextTest, TheMidGameStateReadsBackAndWritesTheSameBytes) {
     ASSERT_EQ(u.team.ships.size(), size_t(midgame::kFleetShips));
     ASSERT_EQ(u.shipBag.size(), size_t(midgame::kBagShips));
     ASSERT_GE(u.sailorBag.size(), size_t(midgame::kSailors));
-    EXPECT_EQ(u.cardBag.size() + u.cardPlayBag.size(), 16u);
+    EXPECT_EQ(u.cardBag.size() + u.cardPlayBag.size(), size_t(midgame::kCards));
     EXPECT_EQ(u.alldays, midgame::kDays);
     EXPECT_EQ(u.mapDataDictionary.size(), 1u);  // the sample world has one section layout
     std::string first = Save(u);
