@@ -9,6 +9,7 @@
 
 #include "cards/TryTrainbag.h"
 #include "data/player/UserData.h"
+#include "data/save/SLGameManager.h"
 #include "data/save/CardMiniSave.h"
 #include "data/save/MiniSave.h"
 #include "data/save/SaveText.h"
@@ -282,6 +283,15 @@ TEST_F(SaveTextTest, TheMidGameStateReadsBackAndWritesTheSameBytes) {
     std::string second = Save(*back);
     ASSERT_EQ(second.size(), first.size());
     EXPECT_EQ(second, first);
+    // Installed the way a download is, the running game's own save text is the same again.
+    std::optional<MiniSave> mini = SaveText::ReadRecord<MiniSave>(
+        R"({"port":"32221","area":"","totalFightNum":3,"time":{"year":257,"month":6,"day":2},)"
+        R"("player_x":36.9,"player_y":38.05,"forward":"8","mapNum":"1001"})",
+        error);
+    ASSERT_TRUE(mini) << error;
+    ASSERT_TRUE(SLGameManager::Load(back, mini));
+    ASSERT_EQ(Grid::userData, back);
+    EXPECT_EQ(SLGameManager::GetDataStr(), first);
     // The fog travels packed in the text and is back in the grid after the read.
     EXPECT_NE(first.find(R"("mistyInfo":")"), std::string::npos);
     EXPECT_EQ(back->mapDataDictionary.begin()->second->explore, u.mapDataDictionary.begin()->second->explore);
