@@ -3,6 +3,8 @@
 // begins. Saved as the number.
 #include <cstdint>
 
+#include "data/save/SaveEnum.h"
+
 enum class SticalPersonEventType : int32_t {
     swithOneByTwo = 1,
     swithOneBySix = 2,
@@ -21,3 +23,6 @@ enum class SticalPersonEventType : int32_t {
     addCardByHp = 15,
     BeginGiveConstipationByHp = 16,
 };
+
+// A new kind widens this range.
+template <> struct SaveJson::SaveEnum<SticalPersonEventType> : SaveJson::EnumRange<1, 16> {};

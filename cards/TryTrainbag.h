@@ -20,4 +20,12 @@ public:
     // A fresh run in the first area of the trial's fixed order. The run's own set-up comes with
     // the card run.
     void startTryTrain();
+
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        v("rogueLikeCardBag", self.rogueLikeCardBag);
+        v("curAreaId", self.curAreaId);
+        v("lockCardIdList", self.lockCardIdList);
+        v("lockSecretWeaponIdList", self.lockSecretWeaponIdList);
+        v("curExecuteEvent", self.curExecuteEvent);
+    }
 };

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "data/rows/Enums.h"
+#include "data/save/SaveEnum.h"
 #include "data/save/SaveTypes.h"
 #include "world/PortBuild.h"
 
 enum class PortState : int32_t { Peace = 1, Boom = 2, Confusion = 3 };
+template <> struct SaveJson::SaveEnum<PortState> : SaveJson::EnumRange<1, 3> {};
 
 class PortInfo {
 public:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/rows/Enums.h"
+#include "data/save/SaveEnum.h"
 #include "data/save/SaveTypes.h"
 
 enum class NobilityRank : int32_t {
@@ -22,6 +23,11 @@ enum class NobilityRank : int32_t {
     GrandDuke = 150000,
     SeaKing = 200000,
 };
+// A new title joins this list too.
+template <> struct SaveJson::SaveEnum<NobilityRank>
+    : SaveJson::EnumList<NobilityRank::None, NobilityRank::Sergeant, NobilityRank::Knight, NobilityRank::Baron,
+                         NobilityRank::Viscount, NobilityRank::Earl, NobilityRank::Marquis, NobilityRank::Duke,
+                         NobilityRank::GrandDuke, NobilityRank::SeaKing> {};
 
 enum class Identity : int32_t {
     SeaFlight = 0,
@@ -37,6 +43,11 @@ enum class Identity : int32_t {
     General = 700000,
     FieldMashal = 800000,
 };
+// A new rank joins this list too.
+template <> struct SaveJson::SaveEnum<Identity>
+    : SaveJson::EnumList<Identity::SeaFlight, Identity::Adventurer, Identity::Ensign, Identity::Lieutenant,
+                         Identity::Captain, Identity::Major, Identity::LieutenantColonel, Identity::Colonel,
+                         Identity::Marshal, Identity::LieutenantGeneral, Identity::General, Identity::FieldMashal> {};
 
 // The regional war event in progress; it comes with the war events.
 class BattleEvent {

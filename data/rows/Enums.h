@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "data/save/SaveEnum.h"
+
 enum class GiftLike : int32_t { None = 0, HandDownTreasure = 1, Literature = 2, Invention = 3, Jewelry = 4, Treasure = 5 };
 
 enum class SailKnowledge : int32_t {
@@ -62,4 +64,17 @@ inline bool IsKnown(CountryType v) {
     return false;
 }
 
+// A save holds the same values a cell may, so the lists above stay the only ones.
+template <class E> struct KnownInSave {
+    static bool Known(int64_t n) {
+        return n >= INT32_MIN && n <= INT32_MAX && IsKnown(static_cast<E>(static_cast<int32_t>(n)));
+    }
+};
+
 }  // namespace rows
+
+template <> struct SaveJson::SaveEnum<GiftLike> : rows::KnownInSave<GiftLike> {};
+template <> struct SaveJson::SaveEnum<SailKnowledge> : rows::KnownInSave<SailKnowledge> {};
+template <> struct SaveJson::SaveEnum<CountryType> : rows::KnownInSave<CountryType> {};
+template <> struct SaveJson::SaveEnum<Formation> : rows::KnownInSave<Formation> {};
+template <> struct SaveJson::SaveEnum<RoomTypeId> : rows::KnownInSave<RoomTypeId> {};

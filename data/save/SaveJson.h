@@ -13,7 +13,7 @@
 //
 // Shapes (see SaveTypes.h): bool, signed and unsigned integers (exact; a number that is not whole
 // or does not fit is refused, never narrowed), enumerations as their number (only the values
-// their SaveEnum lists), float as the shortest text that reads back to the same float, double,
+// their SaveEnum, beside the enumeration, lists: SaveEnum.h), float as the shortest text that reads back to the same float, double,
 // std::string, std::optional<T> (none is null), std::shared_ptr<T> (null is none, but never as an
 // item of a list or map), std::vector<T> and std::array<T, N> (replaced whole), SaveMap<V> (set by
 // key, new keys after the old ones).
@@ -34,35 +34,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cards/SticalPersonEventType.h"
-#include "data/rows/Enums.h"
+#include "data/save/SaveEnum.h"
 #include "engine/core/Log.h"
-
-class EquipConf;
-class Skill;
-class TryTrainbag;
-enum class NobilityRank : int32_t;
-enum class Identity : int32_t;
-enum class PortState : int32_t;
 
 namespace SaveJson {
 
 using Json = nlohmann::ordered_json;
-
-// The values an enumeration may take in a save. Specialise next to the enumeration:
-//     template <> struct SaveJson::SaveEnum<PortState> : SaveJson::EnumList<1, 2, 3> {};
-// or give `static bool Known(int64_t)`. Reading any other number refuses the text.
-template <class E> struct SaveEnum;
-template <auto... Values> struct EnumList {
-    static bool Known(int64_t n) { return ((n == static_cast<int64_t>(Values)) || ...); }
-};
-template <int64_t Lo, int64_t Hi> struct EnumRange {
-    static bool Known(int64_t n) { return n >= Lo && n <= Hi; }
-};
-
-// Member lists of types whose own header cannot carry SaveMembers; same form:
-//     template <> struct SaveJson::MemberList<T> { template <class Self, class V> static void Apply(Self&, V&); };
-template <class T> struct MemberList;
 
 namespace detail {
 
@@ -80,19 +57,13 @@ template <class V> struct IsTextMap<nlohmann::ordered_map<std::string, V>> : std
 
 template <class T>
 concept HasOwnMembers = requires(T& t, int& v) { T::SaveMembers(t, v); };
-template <class T>
-concept HasListedMembers = requires(T& t, int& v) { MemberList<T>::Apply(t, v); };
 template <class E>
 concept HasEnumValues = requires(int64_t n) {
     { SaveEnum<E>::Known(n) } -> std::convertible_to<bool>;
 };
 
 template <class T, class V> void WalkMembers(T& obj, V& v) {
-    using Plain = std::remove_const_t<T>;
-    if constexpr (HasOwnMembers<Plain>)
-        Plain::SaveMembers(obj, v);
-    else
-        MemberList<Plain>::Apply(obj, v);
+    std::remove_const_t<T>::SaveMembers(obj, v);
 }
 
 // ---- member paths, built only when something goes wrong ----
@@ -204,7 +175,7 @@ template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx) 
         }
         return out;
     } else {
-        static_assert(HasOwnMembers<T> || HasListedMembers<T>, "a saved type needs SaveMembers");
+        static_assert(HasOwnMembers<T>, "a saved type needs SaveMembers");
         Json out = Json::object();
         if (ctx.depth >= kMaxDepth) {
             ctx.Fail(path, "nested too deep (an object that contains itself?), written as null");
@@ -381,7 +352,7 @@ template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadC
         }
         return true;
     } else {
-        static_assert(HasOwnMembers<T> || HasListedMembers<T>, "a saved type needs SaveMembers");
+        static_assert(HasOwnMembers<T>, "a saved type needs SaveMembers");
         if (!j.is_object()) return Expected(ctx, path, "an object", j);
         MemberReader r{&j.get_ref<const Json::object_t&>(), path, &ctx};
         WalkMembers(out, r);
@@ -533,57 +504,5 @@ template <class T> std::optional<T> FromText(std::string_view text, std::string&
     if (!FromJson(*j, out, error)) return std::nullopt;
     return out;
 }
-
-// ---- shapes of types declared elsewhere ----
-template <> struct MemberList<EquipConf> {
-    template <class Self, class V> static void Apply(Self& self, V& v) {
-        v("e_invitaion", self.e_invitaion);
-        v("e_type", self.e_type);
-        v("e_info", self.e_info);
-        v("e_level", self.e_level);
-        v("e_name", self.e_name);
-        v("e_price", self.e_price);
-        v("e_rank", self.e_rank);
-        v("id", self.id);
-        v("e_status", self.e_status);
-        v("icon", self.icon);
-        v("extraeffectnum", self.extraeffectnum);
-        v("e_area", self.e_area);
-        v("m_type", self.m_type);
-    }
-};
-template <> struct MemberList<Skill> {
-    template <class Self, class V> static void Apply(Self& self, V& v) {
-        v("id", self.id);
-        v("name", self.name);
-        v("info", self.info);
-        v("point", self.point);
-        v("say", self.say);
-    }
-};
-template <> struct MemberList<TryTrainbag> {
-    template <class Self, class V> static void Apply(Self& self, V& v) {
-        v("rogueLikeCardBag", self.rogueLikeCardBag);
-        v("curAreaId", self.curAreaId);
-        v("lockCardIdList", self.lockCardIdList);
-        v("lockSecretWeaponIdList", self.lockSecretWeaponIdList);
-        v("curExecuteEvent", self.curExecuteEvent);
-    }
-};
-
-// ---- enumerations ----
-template <> struct SaveEnum<GiftLike> : EnumRange<0, 5> {};
-template <> struct SaveEnum<SailKnowledge> : EnumRange<0, 7> {};
-template <> struct SaveEnum<Formation> : EnumRange<0, 3> {};
-template <> struct SaveEnum<RoomTypeId> {
-    static bool Known(int64_t n) { return n == 0 || (n >= 2601 && n <= 2611); }
-};
-template <> struct SaveEnum<CountryType> : EnumList<0, 31001, 31002, 31003, 31004, 31005, 31011> {};
-template <> struct SaveEnum<SticalPersonEventType> : EnumRange<1, 16> {};
-template <> struct SaveEnum<NobilityRank>
-    : EnumList<0, 4000, 10000, 20000, 60000, 80000, 100000, 125000, 150000, 200000> {};
-template <> struct SaveEnum<Identity>
-    : EnumList<0, 15000, 40000, 75000, 130000, 200000, 300000, 400000, 500000, 600000, 700000, 800000> {};
-template <> struct SaveEnum<PortState> : EnumRange<1, 3> {};
 
 }  // namespace SaveJson

@@ -38,4 +38,21 @@ public:
     std::optional<rows::Dict<int32_t>> GetRequirement() const;
 
     void Read(rows::RowReader& r);
+
+    // A saved equipment item carries its row whole.
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        v("e_invitaion", self.e_invitaion);
+        v("e_type", self.e_type);
+        v("e_info", self.e_info);
+        v("e_level", self.e_level);
+        v("e_name", self.e_name);
+        v("e_price", self.e_price);
+        v("e_rank", self.e_rank);
+        v("id", self.id);
+        v("e_status", self.e_status);
+        v("icon", self.icon);
+        v("extraeffectnum", self.extraeffectnum);
+        v("e_area", self.e_area);
+        v("m_type", self.m_type);
+    }
 };

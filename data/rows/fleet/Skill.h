@@ -22,4 +22,13 @@ public:
     bool InitSkill(const char* id) { return InitSkill(std::string(id)); }
 
     void Read(rows::RowReader& r);
+
+    // Saved whole where a save carries a skill.
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        v("id", self.id);
+        v("name", self.name);
+        v("info", self.info);
+        v("point", self.point);
+        v("say", self.say);
+    }
 };
