@@ -116,16 +116,18 @@ bool SaveDb::Open(const std::string& path, std::string& error) {
     }
     if (version > kSchemaVersion) return fail("made by a newer tidemark-server (schema " + std::to_string(version) + ")");
     if (version == 0) {
-        if (!Exec("BEGIN IMMEDIATE", e)) return fail(e);
         std::string create = std::string(kSchema) + "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
-        if (!Exec(create.c_str(), e)) {
-            std::string ignored;
-            Exec("ROLLBACK", ignored);
-            return fail(e);
-        }
-        if (!Exec("COMMIT", e)) return fail(e);
+        if (!InTransaction([&](std::string& err) { return Exec(create.c_str(), err); }, e)) return fail(e);
     }
     return true;
+}
+
+bool SaveDb::InTransaction(const std::function<bool(std::string&)>& body, std::string& error) {
+    if (!Exec("BEGIN IMMEDIATE", error)) return false;
+    if (body(error) && Exec("COMMIT", error)) return true;
+    std::string ignored;
+    Exec("ROLLBACK", ignored);
+    return false;
 }
 
 void SaveDb::Close() {
@@ -136,48 +138,45 @@ void SaveDb::Close() {
 
 std::optional<SaveDb::Account> SaveDb::SignIn(const std::string& loginUid, std::string& error) {
     std::lock_guard<std::mutex> lk(m_);
-    if (!Exec("BEGIN IMMEDIATE", error)) return std::nullopt;
-    auto rollback = [&] {
-        std::string ignored;
-        Exec("ROLLBACK", ignored);
-        return std::nullopt;
-    };
-    {
-        Stmt find(db_, "SELECT id, server_uid FROM accounts WHERE login_uid = ?1");
-        find.Bind(1, loginUid);
-        int rc = find.Step();
-        if (rc == SQLITE_ROW) {
-            Account a{find.Int(0), find.Text(1)};
-            if (!Exec("COMMIT", error)) return rollback();
-            return a;
-        }
-        if (rc != SQLITE_DONE) {
-            error = find.Error();
-            return rollback();
-        }
-    }
-    // A clash of 64 random bits is not expected, but costs only another draw.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        std::string serverUid = tidemark::RandomHex(8);
-        if (serverUid.empty()) {
-            error = "the random source failed";
-            return rollback();
-        }
-        Stmt add(db_, "INSERT INTO accounts(login_uid, server_uid, created) VALUES(?1, ?2, ?3)");
-        add.Bind(1, loginUid).Bind(2, serverUid).Bind(3, Now());
-        int rc = add.Step();
-        if (rc == SQLITE_DONE) {
-            Account a{sqlite3_last_insert_rowid(db_), serverUid};
-            if (!Exec("COMMIT", error)) return rollback();
-            return a;
-        }
-        if (rc != SQLITE_CONSTRAINT) {
-            error = add.Error();
-            return rollback();
-        }
-    }
-    error = "no free server uid";
-    return rollback();
+    std::optional<Account> account;
+    bool ok = InTransaction(
+        [&](std::string& err) {
+            Stmt find(db_, "SELECT id, server_uid FROM accounts WHERE login_uid = ?1");
+            find.Bind(1, loginUid);
+            int rc = find.Step();
+            if (rc == SQLITE_ROW) {
+                account = Account{find.Int(0), find.Text(1)};
+                return true;
+            }
+            if (rc != SQLITE_DONE) {
+                err = find.Error();
+                return false;
+            }
+            // A clash of 64 random bits is not expected, but costs only another draw.
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                std::string serverUid = tidemark::RandomHex(8);
+                if (serverUid.empty()) {
+                    err = "the random source failed";
+                    return false;
+                }
+                Stmt add(db_, "INSERT INTO accounts(login_uid, server_uid, created) VALUES(?1, ?2, ?3)");
+                add.Bind(1, loginUid).Bind(2, serverUid).Bind(3, Now());
+                rc = add.Step();
+                if (rc == SQLITE_DONE) {
+                    account = Account{sqlite3_last_insert_rowid(db_), serverUid};
+                    return true;
+                }
+                if (rc != SQLITE_CONSTRAINT) {
+                    err = add.Error();
+                    return false;
+                }
+            }
+            err = "no free server uid";
+            return false;
+        },
+        error);
+    if (!ok) return std::nullopt;
+    return account;
 }
 
 std::optional<int64_t> SaveDb::FindByServerUid(const std::string& serverUid, std::string& error) {
@@ -223,40 +222,33 @@ SaveDb::Found SaveDb::GetSlot(int64_t account, const std::string& slot, Slot& ou
 bool SaveDb::PutSlot(int64_t account, const std::string& slot, const std::string& save, const std::string& mini,
                      std::string& error) {
     std::lock_guard<std::mutex> lk(m_);
-    if (!Exec("BEGIN IMMEDIATE", error)) return false;
-    Stmt s(db_,
-           "INSERT INTO slots(account, slot, save, mini, updated) VALUES(?1, ?2, ?3, ?4, ?5) "
-           "ON CONFLICT(account, slot) DO UPDATE SET save = excluded.save, mini = excluded.mini, updated = excluded.updated");
-    s.Bind(1, account).Bind(2, slot).Bind(3, save).Bind(4, mini).Bind(5, Now());
-    if (s.Step() != SQLITE_DONE) {
-        error = s.Error();
-        std::string ignored;
-        Exec("ROLLBACK", ignored);
-        return false;
-    }
-    if (Exec("COMMIT", error)) return true;
-    std::string ignored;
-    Exec("ROLLBACK", ignored);
-    return false;
+    return InTransaction(
+        [&](std::string& err) {
+            Stmt s(db_,
+                   "INSERT INTO slots(account, slot, save, mini, updated) VALUES(?1, ?2, ?3, ?4, ?5) "
+                   "ON CONFLICT(account, slot) DO UPDATE SET save = excluded.save, mini = excluded.mini, "
+                   "updated = excluded.updated");
+            s.Bind(1, account).Bind(2, slot).Bind(3, save).Bind(4, mini).Bind(5, Now());
+            if (s.Step() == SQLITE_DONE) return true;
+            err = s.Error();
+            return false;
+        },
+        error);
 }
 
 bool SaveDb::PutIdentity(const std::string& numberHash, int age, const std::string& date, std::string& error) {
     std::lock_guard<std::mutex> lk(m_);
-    if (!Exec("BEGIN IMMEDIATE", error)) return false;
-    Stmt s(db_,
-           "INSERT INTO identities(number_hash, age, verified) VALUES(?1, ?2, ?3) "
-           "ON CONFLICT(number_hash) DO UPDATE SET age = excluded.age, verified = excluded.verified");
-    s.Bind(1, numberHash).Bind(2, static_cast<int64_t>(age)).Bind(3, date);
-    if (s.Step() != SQLITE_DONE) {
-        error = s.Error();
-        std::string ignored;
-        Exec("ROLLBACK", ignored);
-        return false;
-    }
-    if (Exec("COMMIT", error)) return true;
-    std::string ignored;
-    Exec("ROLLBACK", ignored);
-    return false;
+    return InTransaction(
+        [&](std::string& err) {
+            Stmt s(db_,
+                   "INSERT INTO identities(number_hash, age, verified) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(number_hash) DO UPDATE SET age = excluded.age, verified = excluded.verified");
+            s.Bind(1, numberHash).Bind(2, static_cast<int64_t>(age)).Bind(3, date);
+            if (s.Step() == SQLITE_DONE) return true;
+            err = s.Error();
+            return false;
+        },
+        error);
 }
 
 }  // namespace server

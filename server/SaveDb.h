@@ -5,6 +5,7 @@
 // Values go in through bound parameters only.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ public:
 
 private:
     bool Exec(const char* sql, std::string& error);
+    // Runs `body` between BEGIN IMMEDIATE and COMMIT; when either the body or the commit fails it
+    // rolls back, so nothing of it is kept. The caller holds the lock.
+    bool InTransaction(const std::function<bool(std::string&)>& body, std::string& error);
     std::mutex m_;
     sqlite3* db_ = nullptr;
 };
