@@ -77,6 +77,14 @@ bool ReadSignIn(const json& reply, std::string& uid, const json*& minis, std::st
 
 void ShowQuitBox(const std::string& text) { NetMessager::outlets().reminder(text, kQuitLabel, [] { NetMessager::ExitGame(); }); }
 
+// A sign-in reply other than success, for both sign-in paths: every refusal ends in the quit box.
+void ShowLoginRefused(const std::string& status) {
+    if (status == "606") return ShowQuitBox("error_19");
+    if (status == "608") return ShowQuitBox("目前版本已不支持，请下载最新版本。");
+    if (status != "600") tLog::LogError("登录失败!,返回码不符合预期,为:" + status, "");
+    ShowQuitBox("登录失败！");
+}
+
 bool IsIpv4Quad(const std::string& s) {
     int parts = 0;
     size_t start = 0;
@@ -246,15 +254,8 @@ void NetMessager::Login_Android_Handler(const json& reply, bool) {
         Global::uid = uid;
         outlets().refreshMinis(*minis);
         outlets().signedIn(*manager);
-    } else if (status == "600") {
-        ShowQuitBox("登录失败！");
-    } else if (status == "606") {
-        ShowQuitBox("error_19");
-    } else if (status == "608") {
-        ShowQuitBox("目前版本已不支持，请下载最新版本。");
     } else {
-        tLog::LogError("登录失败!,返回码不符合预期,为:" + status, "");
-        ShowQuitBox("登录失败！");
+        ShowLoginRefused(status);
     }
 }
 
@@ -280,15 +281,8 @@ void NetMessager::Login_iOS_Handler(const json& reply, bool) {
         }
         Global::uid = uid->get<std::string>();
         if (Grid::userData) outlets().changeGamecenterId();
-    } else if (status == "600") {
-        ShowQuitBox("登录失败！");
-    } else if (status == "606") {
-        ShowQuitBox("error_19");
-    } else if (status == "608") {
-        ShowQuitBox("目前版本已不支持，请下载最新版本。");
     } else {
-        tLog::LogError("登录失败!,返回码不符合预期,为:" + status, "");
-        ShowQuitBox("登录失败！");
+        ShowLoginRefused(status);
     }
 }
 
