@@ -1,0 +1,138 @@
+// Runner steps of the start-up and sign-in: a signed-in player in one line (`sign-in UID`), the
+// device's network, the age checks' date, and the read-outs of who is signed in.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "common/IdRules.h"
+#include "data/rows/Cells.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Application.h"
+#include "engine/testing/Harness.h"
+#include "shell/age/AgeClock.h"
+#include "shell/core/Global.h"
+#include "shell/net/NetMessager.h"
+#include "shell/script/ExpectValues.h"
+
+namespace {
+using eng::testing::ScriptRunner;
+using Value = std::optional<std::string>;
+
+constexpr int kAdultAge = 18;
+constexpr double kReplySeconds = 20;
+
+std::string AgeKey() { return Global::uid + "_Age"; }
+
+// Frames run while the HTTP worker waits on the stand-in, in real time.
+bool RunUntil(eng::testing::Harness& h, const std::function<bool()>& done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kReplySeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until || eng::Application::quitRequested()) return false;
+        h.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Every request delivered and the routines that waited on it resumed.
+void Settle(eng::testing::Harness& h) {
+    RunUntil(h, [] { return eng::Http::pendingCount() == 0; });
+    h.Step(3);
+}
+
+bool ValidOpenId(const std::string& id) {
+    if (id.empty() || id.size() > 120) return false;
+    for (unsigned char ch : id)
+        if (ch <= 0x20 || ch > 0x7e) return false;
+    return true;
+}
+
+bool SignIn(ScriptRunner::Context& c, std::string& e) {
+    if (c.args.size() != 1 || !ValidOpenId(c.args[0]))
+        return e = "needs one UID of visible ASCII characters (at most 120)", false;
+    if (!Global::netMsger) {
+        // The Login scene's placeholder makes no kept objects yet: the client alone, kept as the
+        // scene would keep it.
+        eng::GameObject* kept = eng::GameObject::Create("uiMask");
+        eng::Object::DontDestroyOnLoad(kept);
+        kept->AddComponent<NetMessager>();
+    }
+    NetMessager* net = Global::netMsger.get();
+    if (!net) return e = "no server client", false;
+    const std::string openId = c.args[0];
+
+    auto entered = std::make_shared<std::optional<bool>>();
+    net->GetEntrence([entered](bool ok) { *entered = ok; });
+    if (!RunUntil(c.harness, [entered] { return entered->has_value(); }))
+        return e = "no entrance reply within " + std::to_string(static_cast<int>(kReplySeconds)) + " s", false;
+    if (!**entered) return e = "the entrance request failed", false;
+
+    // The age check runs inside the reply's handler: an adult age goes in just before it, once the
+    // server has said which uid this is, and only where none is stored.
+    auto signedIn = std::make_shared<bool>(false);
+    auto& outlets = NetMessager::outlets();
+    auto previous = outlets.signedIn;
+    outlets.signedIn = [previous, signedIn](LoginSceneManager& manager) {
+        if (eng::PlayerPrefs::GetInt(AgeKey(), 0) == 0) {
+            eng::PlayerPrefs::SetInt(AgeKey(), kAdultAge);
+            eng::PlayerPrefs::Save();
+        }
+        *signedIn = true;
+        if (previous) previous(manager);
+    };
+    net->Login_Android(openId, openId, openId);
+    Settle(c.harness);
+    NetMessager::outlets().signedIn = previous;
+    if (!*signedIn) return e = "the Login reply signed nobody in (see the log)", false;
+    c.harness.Step(2);
+    return true;
+}
+
+bool Reachable(ScriptRunner::Context& c, std::string& e) {
+    if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off")) return e = "needs on or off", false;
+    eng::Application::SetInternetReachability(c.args[0] == "on" ? eng::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                                 : eng::NetworkReachability::NotReachable);
+    return true;
+}
+
+bool SetToday(ScriptRunner::Context& c, std::string& e) {
+    if (c.args.size() != 1) return e = "needs YYYY-MM-DD", false;
+    std::vector<std::string> parts = rows::Split(c.args[0], '-');
+    std::optional<int32_t> y, m, d;
+    if (parts.size() == 3 && parts[0].size() == 4 && parts[1].size() == 2 && parts[2].size() == 2) {
+        y = rows::ReadInt(parts[0]);
+        m = rows::ReadInt(parts[1]);
+        d = rows::ReadInt(parts[2]);
+    }
+    if (!y || !m || !d || !tidemark::IdRules::IsCalendarDate(*y, *m, *d))
+        return e = "\"" + c.args[0] + "\" is no date YYYY-MM-DD", false;
+    AgeClock::Set(tidemark::IdRules::Date{*y, *m, *d});
+    return true;
+}
+
+const bool kCommands = [] {
+    ScriptRunner::RegisterCommand(
+        "sign-in",
+        "sign-in UID   (the entrance request and a store-route \"Login\" with open id UID against the script's server; "
+        "an adult age is stored first unless one is)",
+        SignIn);
+    ScriptRunner::RegisterCommand("reachable", "reachable on|off   (the device's network)", Reachable);
+    ScriptRunner::RegisterCommand("today", "today YYYY-MM-DD   (the date the age checks count from)", SetToday);
+    return true;
+}();
+
+const bool kKeys = ExpectValues::Register("uid",
+                                          [](std::string& e) -> Value {
+                                              if (Global::uid.empty()) return e = "nobody is signed in", std::nullopt;
+                                              return Global::uid;
+                                          }) &&
+                   ExpectValues::Register("age", [](std::string& e) -> Value {
+                       if (Global::uid.empty()) return e = "nobody is signed in", std::nullopt;
+                       return std::to_string(eng::PlayerPrefs::GetInt(AgeKey(), 0));
+                   });
+
+}  // namespace

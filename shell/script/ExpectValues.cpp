@@ -1,0 +1,66 @@
+#include "shell/script/ExpectValues.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+std::map<std::string, ExpectValues::Reader>& Readers() {
+    static std::map<std::string, ExpectValues::Reader> readers;
+    return readers;
+}
+
+std::string KnownKeys() {
+    std::string all;
+    for (const std::string& k : ExpectValues::Keys()) all += (all.empty() ? "" : ", ") + k;
+    return all;
+}
+
+const bool kRegistered = [] {
+    using eng::testing::ScriptRunner;
+    ScriptRunner::RegisterCommand(
+        "expect-value", "expect-value KEY VALUE   (a named read-out of the game; an unknown KEY lists the known ones)",
+        [](ScriptRunner::Context& c, std::string& e) {
+            if (c.args.size() != 2) return e = "needs KEY VALUE (known keys: " + KnownKeys() + ")", false;
+            std::optional<std::string> value = ExpectValues::Read(c.args[0], e);
+            if (!value) return false;
+            if (*value == c.args[1]) return true;
+            e = c.args[0] + " is \"" + *value + "\"";
+            return false;
+        });
+    return true;
+}();
+
+}  // namespace
+
+bool ExpectValues::Register(const std::string& key, Reader reader) {
+    if (key.empty() || !reader) {
+        eng::Log::Error("ExpectValues: an empty key or reader is not registered");
+        return false;
+    }
+    if (!Readers().emplace(key, std::move(reader)).second) {
+        eng::Log::Error("ExpectValues: the key \"", key, "\" is registered twice; the second is ignored");
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ExpectValues::Read(const std::string& key, std::string& error) {
+    auto it = Readers().find(key);
+    if (it == Readers().end()) {
+        error = "unknown key \"" + key + "\"; known keys: " + KnownKeys();
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<std::string> value = it->second(why);
+    if (!value) error = key + " cannot be read: " + (why.empty() ? "no value" : why);
+    return value;
+}
+
+std::vector<std::string> ExpectValues::Keys() {
+    std::vector<std::string> keys;
+    for (auto& [k, r] : Readers()) keys.push_back(k);
+    return keys;
+}
