@@ -46,11 +46,10 @@ void PortInfo::RefreshGoods(bool refreshBGoods) {
         auto goods = goodsConf::ById(id);
         if (goods) lgoodList[id] = static_cast<int32_t>(conf->lrat * static_cast<float>(goods->goodsoos));
     }
-    const double factor = StateFactor(portState);
     for (const std::string& id : conf->sgoods) {
         if (id == "0") continue;
         auto goods = goodsConf::ById(id);
-        if (goods) goodsList[id] = static_cast<int32_t>(factor * goods->goodsupport);
+        if (goods) goodsList[id] = GetGoosNum(goods->goodsupport);
     }
     int64_t month = Grid::userData ? Grid::userData->timer.month : 0;
     if (!refreshBGoods && month != 1 && month != 7) return;
@@ -61,6 +60,8 @@ void PortInfo::RefreshGoods(bool refreshBGoods) {
         if (goods) bGoodsList[id] = bGoodsNum(goods->goodsupport);
     }
 }
+
+int32_t PortInfo::GetGoosNum(int32_t num) const { return static_cast<int32_t>(StateFactor(portState) * num); }
 
 int32_t PortInfo::bGoodsNum(int32_t num) const {
     bool earl = Grid::userData &&

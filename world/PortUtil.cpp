@@ -3,7 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/player/UserData.h"
 #include "data/rows/Cells.h"
+#include "data/rows/world/PortConf.h"
+#include "shell/core/Grid.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
@@ -37,6 +40,19 @@ std::optional<std::string> PortUtil::GetAreaName(const std::string& mapId) {
 
 std::optional<std::string> PortUtil::GetMapName(const std::string& mapId) {
     return rows::LookUpShownName("map", mapId, "randomtypename");
+}
+
+std::shared_ptr<PortInfo> PortUtil::GetPortInfoById(const std::string& id) {
+    if (!Grid::userData) {
+        tLog::LogError("PortUtil::GetPortInfoById: no player state", "");
+        return nullptr;
+    }
+    auto found = rows::FindRow(PortConf::kTable, id);
+    if (!found) return nullptr;
+    rows::RowReader r(PortConf::kTable, *found->row, id);
+    std::string area;
+    if (!r.Text("area", area)) return nullptr;
+    return Grid::userData->GetPortByMapId(area, id);
 }
 
 void PortUtil::ShowOneDialog(const std::string& mes, const std::string& iconID, const std::string& nameID,

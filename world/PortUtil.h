@@ -8,6 +8,7 @@
 #include "shell/core/Global.h"
 #include "shell/util/StandInHook.h"
 
+class PortInfo;
 class SailEvent;
 
 class PortUtil {
@@ -27,6 +28,10 @@ public:
     static std::optional<std::string> GetAreaName(const std::string& mapId);
     // The shown "randomtypename" of a section's row; none (one error line) when it cannot be read.
     static std::optional<std::string> GetMapName(const std::string& mapId);
+
+    // The saved state of port `id` in its section's saved state (the section's is created when
+    // missing); none when the port has none yet, or (one error line) without a row or a game.
+    static std::shared_ptr<PortInfo> GetPortInfoById(const std::string& id);
 
     // Queues one NPC chat line: message `mes`, portrait `iconID`, speaker `nameID`, slot 1, y 420,
     // gift "0"; `callback` runs when it has been read.

@@ -50,9 +50,10 @@ public:
     // Frame height for a record's y on the virtual screen.
     static int FrameY(int y);
 
-private:
     // Shows "yesornotalk" over the frame and wires its buttons; false when a part is missing.
     bool ShowYesOrNo(Global::CallBack no, Global::CallBack yes);
+
+private:
     // Pops the top panel (the chat box itself) and destroys it.
     static void CloseTopPanel();
 };

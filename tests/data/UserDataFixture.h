@@ -16,6 +16,7 @@
 #include "shell/dialogs/PopBox.h"
 #include "shell/ui/UIManager.h"
 #include "tests/data/FleetFixture.h"
+#include "tests/data/ShownToasts.h"
 #include "world/Map.h"
 
 class UserDataTest : public FleetTest {
@@ -39,19 +40,6 @@ protected:
     }
 
     // Every toast on screen, oldest first.
-    static std::vector<Toast> Toasts() {
-        std::vector<Toast> out;
-        eng::GameObject* ui = UIManager::root();
-        if (!ui) return out;
-        auto text = [](eng::GameObject* toast, const char* path) {
-            eng::GameObject* g = toast->FindChild(path);
-            auto* t = g ? g->GetComponent<eng::Text>() : nullptr;
-            return t ? t->text() : std::string("?");
-        };
-        for (auto& ch : ui->children())
-            if (ch->name == "TanKuang(Clone)")
-                out.emplace_back(text(ch.get(), "MoveObject/Image_bg/Text_1"), text(ch.get(), "MoveObject/Image_bg/Text_2"));
-        return out;
-    }
+    static std::vector<Toast> Toasts() { return ShownToasts(); }
     static size_t ToastCount() { return static_cast<size_t>(PopBox::GetInstance()->count); }
 };

@@ -1,0 +1,106 @@
+// A market refresh over the mid-game state (tests/data/MidGameFixture.h): every regular,
+// black-market and sell price of every sample port the player has met, then one month's stock
+// rebuild of all known ports, as the first day of a month does. Printed as milliseconds and as a
+// share of the 16.7 ms frame.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "bench/BenchCommon.h"
+#include "data/player/UserData.h"
+#include "data/rows/trade/goodsConf.h"
+#include "data/rows/world/PortConf.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Harness.h"
+#include "shell/cache/JsonDataManager.h"
+#include "shell/core/Grid.h"
+#include "tests/data/MidGameFixture.h"
+#include "world/DataComputeUtil.h"
+#include "world/PortInfo.h"
+#include "world/PortUtil.h"
+
+namespace {
+
+std::unique_ptr<eng::testing::Harness> harness;
+std::string problem;
+
+bool Ready() {
+    if (harness) return problem.empty();
+    eng::testing::Harness::SetGame(
+        [](const eng::testing::BootOptions&) {
+            eng::SceneManager::RegisterScene("Main", [](eng::Scene&) { eng::GameObject::Create("MainManager"); });
+        },
+        "Main");
+    eng::testing::BootOptions o;
+    o.assetsDir = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
+    harness = std::make_unique<eng::testing::Harness>(o);
+    harness->Step(2);
+    problem = midgame::Build();
+    return problem.empty();
+}
+
+// Every price of every met port's market lists; the sum keeps the work observable.
+int64_t PriceEveryMarket() {
+    int64_t sum = 0;
+    auto table = JsonDataManager::getData(PortConf::kTable);
+    if (!table) return -1;
+    for (auto& [id, row] : table->items()) {
+        auto port = PortUtil::GetPortInfoById(id);
+        if (!port) continue;
+        auto price = [&](const SaveMap<int32_t>& list, float (*formula)(const goodsConf&, PortInfo&)) {
+            for (const auto& [goodsId, n] : list)
+                if (auto goods = goodsConf::ById(goodsId)) sum += DataComputeUtil::ToCoins(formula(*goods, *port));
+        };
+        price(port->goodsList, &DataComputeUtil::GetSGoodsPrice);
+        price(port->bGoodsList, &DataComputeUtil::GetBGoodsPrice);
+        price(port->goodsList, &DataComputeUtil::GetSellPrice);
+        price(port->bGoodsList, &DataComputeUtil::GetSellPrice);
+        price(port->lgoodList, &DataComputeUtil::GetSellPrice);
+    }
+    return sum;
+}
+
+void MarketRefresh(benchmark::State& state) {
+    if (!Ready()) return state.SkipWithError(problem.c_str());
+    int64_t sum = 0;
+    {
+        FrameShare share(state);
+        for (auto _ : state) {
+            sum = PriceEveryMarket();
+            Grid::userData->RefreshGoods();
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+    if (sum <= 0) state.SkipWithError("no prices: the mid-game state meets no port");
+}
+BENCHMARK(MarketRefresh)->Unit(benchmark::kMillisecond);
+
+class Summary : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (auto& r : runs) {
+            if (r.error_occurred || r.run_type == Run::RT_Aggregate) continue;
+            double ms = r.GetAdjustedRealTime();
+            std::printf("market refresh: %.3f ms, %.1f%% of a 16.7 ms frame\n", ms, 100.0 * ms / kFrameBudgetMs);
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Summary summary;
+    {
+        eng::LogCapture quiet;  // each price writes its factors to the console; not timed as output
+        benchmark::RunSpecifiedBenchmarks(&summary);
+    }
+    if (!problem.empty()) std::fprintf(stderr, "mid-game state: %s\n", problem.c_str());
+    Grid::userData.reset();
+    harness.reset();
+    benchmark::Shutdown();
+    return 0;
+}
