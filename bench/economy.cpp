@@ -7,39 +7,21 @@
 #include <string>
 
 #include "bench/BenchCommon.h"
+#include "bench/MidGameBench.h"
 #include "data/player/UserData.h"
 #include "data/rows/trade/goodsConf.h"
 #include "data/rows/world/PortConf.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/testing/Harness.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Grid.h"
-#include "tests/data/MidGameFixture.h"
 #include "world/DataComputeUtil.h"
 #include "world/PortInfo.h"
 #include "world/PortUtil.h"
 
 namespace {
 
-std::unique_ptr<eng::testing::Harness> harness;
-std::string problem;
-
-bool Ready() {
-    if (harness) return problem.empty();
-    eng::testing::Harness::SetGame(
-        [](const eng::testing::BootOptions&) {
-            eng::SceneManager::RegisterScene("Main", [](eng::Scene&) { eng::GameObject::Create("MainManager"); });
-        },
-        "Main");
-    eng::testing::BootOptions o;
-    o.assetsDir = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
-    harness = std::make_unique<eng::testing::Harness>(o);
-    harness->Step(2);
-    problem = midgame::Build();
-    return problem.empty();
-}
+const std::string& problem = MidGameBench::problem;
+bool Ready() { return MidGameBench::Ready(); }
 
 // Every price of every met port's market lists; the sum keeps the work observable.
 int64_t PriceEveryMarket() {
@@ -100,7 +82,7 @@ int main(int argc, char** argv) {
     }
     if (!problem.empty()) std::fprintf(stderr, "mid-game state: %s\n", problem.c_str());
     Grid::userData.reset();
-    harness.reset();
+    MidGameBench::Shutdown();
     benchmark::Shutdown();
     return 0;
 }

@@ -8,39 +8,25 @@
 #include <vector>
 
 #include "bench/BenchCommon.h"
+#include "bench/MidGameBench.h"
 #include "data/player/UserData.h"
 #include "data/save/SaveText.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/testing/Harness.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
-#include "tests/data/MidGameFixture.h"
 
 namespace {
 
 constexpr double kSaveBudgetMs = 5.0;
 
-std::unique_ptr<eng::testing::Harness> harness;
-std::string problem;
+const std::string& problem = MidGameBench::problem;
 
 // A headless game (day ends queue chats on its panels) holding the mid-game state.
 bool Ready() {
-    if (harness) return problem.empty();
-    eng::testing::Harness::SetGame(
-        [](const eng::testing::BootOptions&) {
-            eng::SceneManager::RegisterScene("Main", [](eng::Scene&) { eng::GameObject::Create("MainManager"); });
-        },
-        "Main");
-    eng::testing::BootOptions o;
-    o.assetsDir = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
-    harness = std::make_unique<eng::testing::Harness>(o);
-    harness->Step(2);
-    problem = midgame::Build();
+    if (!MidGameBench::Ready()) return false;
     // Full stores that nobody eats: no supply warnings in the day ends.
     Global::NoConsumeOnSea = true;
-    return problem.empty();
+    return true;
 }
 
 std::string Write(UserData& ud) {
@@ -149,7 +135,7 @@ int main(int argc, char** argv) {
     }
     if (!problem.empty()) std::fprintf(stderr, "mid-game state: %s\n", problem.c_str());
     Grid::userData.reset();
-    harness.reset();
+    MidGameBench::Shutdown();
     benchmark::Shutdown();
     return 0;
 }

@@ -57,3 +57,15 @@ protected:
     static std::vector<std::pair<std::string, std::string>> Toasts() { return ShownToasts(); }
     static BasePortWelcome Official() { return BasePortWelcome(PortBuildId::govt); }
 };
+
+// On the price fixture, with port 9101 of section 9001 met.
+class PricePortTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        BootPrices();
+        port = Meet("9001", "9101");
+        ASSERT_TRUE(port);
+    }
+    std::shared_ptr<PortInfo> port;
+};

@@ -13,14 +13,8 @@
 
 namespace {
 
-class PricesTest : public EconomyTest {
+class PricesTest : public PricePortTest {
 protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        BootPrices();
-        port = Meet("9001", "9101");
-        ASSERT_TRUE(port);
-    }
     static goodsConf Goods(const std::string& id) {
         auto g = goodsConf::ById(id);
         EXPECT_TRUE(g) << id;
@@ -30,8 +24,6 @@ protected:
     int Black(const std::string& id) { return DataComputeUtil::ToCoins(DataComputeUtil::GetBGoodsPrice(Goods(id), *port)); }
     int Sell(const std::string& id) { return DataComputeUtil::ToCoins(DataComputeUtil::GetSellPrice(Goods(id), *port)); }
     static void Nobility(int32_t n) { User().rank.nobility = static_cast<NobilityRank>(n); }
-
-    std::shared_ptr<PortInfo> port;
 };
 
 TEST_F(PricesTest, ProductsAreSinglePrecisionLeftToRight) {

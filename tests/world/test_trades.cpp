@@ -6,13 +6,10 @@
 
 namespace {
 
-class TradesTest : public EconomyTest {
+class TradesTest : public PricePortTest {
 protected:
     void SetUp() override {
-        EconomyTest::SetUp();
-        BootPrices();
-        port = Meet("9001", "9101");
-        ASSERT_TRUE(port);
+        PricePortTest::SetUp();
         User().money = 1000000;
     }
     static GoodStuct Line(const std::string& id, int32_t num) {
@@ -28,8 +25,6 @@ protected:
             if (g.id == id) n += g.num;
         return n;
     }
-
-    std::shared_ptr<PortInfo> port;
 };
 
 TEST_F(TradesTest, PurchaseTakesStockAndMoneyAndStepsTheRate) {
