@@ -142,11 +142,21 @@ TEST_F(CalendarTest, NewYearRunsTheYearlyHalfYearlyMonthlyAndQuarterlyEffectsInO
     EXPECT_EQ(TimePause::GetCount(), 0);
 }
 
-TEST_F(CalendarTest, TheReportStandInGivesBackTheQuarterChatsLevel) {
+TEST_F(CalendarTest, TheQuarterChatHoldsItsLevelUntilTheReportOpensAfterIt) {
+    int opened = 0;
+    int levelAtOpen = -1;
+    QuarterlyReportUI::initQuarterlyReportUI = [&] {
+        ++opened;
+        levelAtOpen = TimePause::GetCount();
+        TimePause::Reduce();  // what the report's close does
+    };
     SetDate(257, 3, 31);
     EndDays(1);
-    EXPECT_EQ(TimePause::GetCount(), 1);
+    EXPECT_EQ(TimePause::GetCount(), 1) << "the quarter's chat holds a level";
+    EXPECT_EQ(opened, 0) << "the report waits for the chat";
     EXPECT_EQ(ReadChats().size(), 1u);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(levelAtOpen, 1) << "the chat hands its level on to the report";
     EXPECT_EQ(TimePause::GetCount(), 0);
 }
 
@@ -244,31 +254,45 @@ TEST_F(CalendarTest, RunningOutOfSuppliesOffersTheScavengeOncePerPortVisit) {
 
 TEST_F(CalendarTest, DailyUseComesAfterTheCrewLossesOfAnEmptyLarder) {
     Global::NoConsumeOnSea = false;
+    // Worked by hand for ships "2104" (room for 30 sailors, 100 food and 100 water each, no loss
+    // rate): no food costs every ship 10% of its room, rounded up; no water 8%, after that; the
+    // day's use is then 0.04 x 1.2 of the crew left, truncated, at least 1.
     struct Case {
-        int64_t food, water;
-        bool starved, thirsty;
-    } cases[] = {{0, 0, true, true}, {1, 0, false, true}, {0, 1, true, false}, {50, 50, false, false}};
+        int ships;
+        int64_t crew, food, water;            // crew of each ship
+        int64_t crewAfter, foodAfter, waterAfter;
+    } cases[] = {
+        {1, 30, 0, 0, 25, 0, 0},        // 30 - 3 = 27, 27 - 2.4 -> 25; use 1
+        {1, 30, 50, 0, 28, 49, 0},      // 30 - 2.4 -> 28; use 1
+        {1, 30, 0, 50, 27, 0, 49},      // 30 - 3 = 27; use 1
+        {1, 30, 50, 50, 30, 49, 49},    // use 1.44 -> 1
+        {2, 30, 200, 7, 30, 198, 5},    // use of 60: 2.88 -> 2
+        {2, 30, 0, 200, 27, 0, 198},    // 54 left; use 2.592 -> 2
+        {2, 12, 0, 0, 7, 0, 0},         // 12 - 3 = 9, 9 - 2.4 -> 7; use of 14: 0.672 -> at least 1
+    };
     for (const Case& c : cases) {
         Grid::userData = std::make_shared<UserData>();
         Global::NO_SAILOR = false;  // no scavenge offer in the way
-        ShipPtr ship = User().AddShipToShipBag("2104", false, true);
-        ASSERT_TRUE(ship);
-        ASSERT_TRUE(Fleet().AddShipFromShipBag(ship->UUID, -1));
-        ASSERT_GT(ship->maxSailorNum, 0);
-        ship->sailorNum = ship->maxSailorNum;
+        std::vector<ShipPtr> ships;
+        for (int i = 0; i < c.ships; ++i) {
+            ShipPtr ship = User().AddShipToShipBag("2104", false, true);
+            ASSERT_TRUE(ship);
+            ASSERT_TRUE(Fleet().AddShipFromShipBag(ship->UUID, -1));
+            ships.push_back(ship);
+        }
+        for (const ShipPtr& ship : ships) ship->sailorNum = c.crew;
         Fleet().UpdateData(false);
+        ASSERT_EQ(ships[0]->maxSailorNum, 30) << "the worked values assume ship 2104's room";
+        ASSERT_EQ(Fleet().getMaxFoodNum(-1), 100 * c.ships);
         Fleet().totalFood = c.food;
         Fleet().totalWater = c.water;
-        const int64_t use = Fleet().getDayFoodLoss(-1);
-        const double max = static_cast<double>(ship->maxSailorNum);
-        double crew = static_cast<double>(ship->sailorNum);
-        if (c.starved) crew = std::max(0.0, std::ceil(crew - max * 0.1));
-        if (c.thirsty) crew = std::max(0.0, std::ceil(crew - max * 0.08));
 
         EndDays(1);
-        EXPECT_EQ(ship->sailorNum, static_cast<int64_t>(crew)) << c.food << "/" << c.water;
-        EXPECT_EQ(Fleet().totalFood, std::max<int64_t>(0, std::min(c.food - use, Fleet().getMaxFoodNum(-1))));
-        EXPECT_EQ(Fleet().totalWater, std::max<int64_t>(0, std::min(c.water - use, Fleet().getMaxWaterNum(-1))));
+        const std::string what = std::to_string(c.ships) + " x " + std::to_string(c.crew) + ", food " +
+                                 std::to_string(c.food) + ", water " + std::to_string(c.water);
+        for (const ShipPtr& ship : ships) EXPECT_EQ(ship->sailorNum, c.crewAfter) << what;
+        EXPECT_EQ(Fleet().totalFood, c.foodAfter) << what;
+        EXPECT_EQ(Fleet().totalWater, c.waterAfter) << what;
         ReadChats();
     }
 }

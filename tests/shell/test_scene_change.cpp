@@ -113,7 +113,11 @@ TEST_F(SceneChangeTest, PreloadBehindThePanelWithOnePauseLevel) {
             }
         }
         EXPECT_FALSE(PrefabDataManager::Has("UI/Nope")) << c.what;
-        if (firstA) {
+        // The first load of UI/A must be the one kept: seen cached while the list loaded, and the same
+        // object afterwards. A cache that forgets fails the first check.
+        const bool namesA = std::find(c.files.begin(), c.files.end(), "UI/A") != c.files.end();
+        EXPECT_EQ(firstA != nullptr, namesA) << c.what << ": UI/A cached while the list loaded";
+        if (namesA) {
             EXPECT_EQ(PrefabDataManager::getPrefab("UI/A"), firstA) << c.what;
         }
     }
