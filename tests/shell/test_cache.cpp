@@ -1,13 +1,20 @@
-// The table cache and the text dictionary.
+// The table cache, the text dictionary, the prefab and sprite caches, the icon atlases and the
+// animation-clip lookup.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "shell/cache/AnimUtil.h"
+#include "shell/cache/IconAtlasManagers.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/PrefabDataManager.h"
+#include "shell/cache/SpritesDataManager.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/shell/UseAssets.h"
 
@@ -19,6 +26,7 @@ protected:
         UseAssetsAt(std::string(TIDEMARK_SOURCE_DIR) + "/tests/shell/assets");
     }
     void TearDown() override {
+        SpritesDataManager::Clear();
         ForgetReadAssets();
         EngineTest::TearDown();
     }
@@ -115,4 +123,98 @@ TEST_F(CacheTest, PrefabCacheRemembersMissesAndPreloadStoresOnlyHits) {
     EXPECT_TRUE(PrefabDataManager::Has("Nope")) << "a miss is remembered as none";
     PrefabDataManager::Clear();
     EXPECT_FALSE(PrefabDataManager::Has("Nope"));
+}
+
+TEST_F(CacheTest, SpritesByPathAndNameAreKeptUntilTheSceneChanges) {
+    SpritesDataManager::Clear();
+    struct Case {
+        const char* path;
+        std::optional<std::string> name;
+        const char* want;  // the sprite's name, "" for none
+    };
+    const Case cases[] = {
+        {"Test/lone", std::nullopt, "lone"},          // a lone PNG is its one sprite
+        {"Test/lone", "other", ""},                   // ... whose name is the file's
+        {"Test/several", std::nullopt, "a_first"},    // an atlas without a name: its first sprite
+        {"Test/several", "b_second", "b_second"},
+        {"Test/several", "nope", ""},
+        {"Test/missing", std::nullopt, ""},
+        {"../JsonData/tiny", std::nullopt, ""},       // outside Sprites/: refused
+    };
+    for (const Case& c : cases) {
+        auto first = SpritesDataManager::getSprite(c.path, c.name);
+        EXPECT_EQ(first ? first->name() : std::string(), c.want) << c.path;
+        EXPECT_EQ(SpritesDataManager::getSprite(c.path, c.name), first) << c.path << ": a hit is the same sprite";
+    }
+    EXPECT_EQ(SpritesDataManager::cachedCount(), 4u) << "misses are kept too, as empty lists";
+
+    // dontcache on a path not yet cached leaves nothing behind; on a cached one it reads the cache.
+    SpritesDataManager::Clear();
+    auto loose = SpritesDataManager::getSprite("Test/lone", std::nullopt, true);
+    ASSERT_TRUE(loose);
+    EXPECT_EQ(SpritesDataManager::cachedCount(), 0u);
+    auto kept = SpritesDataManager::getSprite("Test/lone");
+    EXPECT_EQ(SpritesDataManager::getSprite("Test/lone", std::nullopt, true), kept);
+
+    // What a screen draws for a sprite that is not there: the box with its name, said once.
+    eng::LogCapture log;
+    auto box = eng::Resources::LoadSprite("Sprites/Test/missing");
+    auto again = eng::Resources::LoadSprite("Sprites/Test/missing");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->placeholder);
+    EXPECT_EQ(box->name(), "missing");
+    EXPECT_EQ(again, box);
+    EXPECT_EQ(log.text(), "[warn] Resources: sprite Sprites/Test/missing is missing; drawn as a placeholder\n");
+}
+
+TEST_F(CacheTest, EachIconAtlasGivesItsSpritesByNameAndQueuesThemForRelease) {
+    SpritesDataManager::Clear();
+    struct Case {
+        const char* atlas;
+        IconAtlasBase* (*add)(eng::GameObject*);
+    };
+    const Case cases[] = {
+        {"cabin", [](eng::GameObject* g) -> IconAtlasBase* { return g->AddComponent<CabinBodyIconManager>(); }},
+        {"card", [](eng::GameObject* g) -> IconAtlasBase* { return g->AddComponent<CardIconManager>(); }},
+        {"discovery", [](eng::GameObject* g) -> IconAtlasBase* { return g->AddComponent<DiscoveryIconManager>(); }},
+        {"fish", [](eng::GameObject* g) -> IconAtlasBase* { return g->AddComponent<FishIconManager>(); }},
+        {"precious", [](eng::GameObject* g) -> IconAtlasBase* { return g->AddComponent<PreciousIconManager>(); }},
+        {"shipbody", [](eng::GameObject* g) -> IconAtlasBase* { return g->AddComponent<ShipBodyAtlasManager>(); }},
+    };
+    size_t queued = 0;
+    for (const Case& c : cases) {
+        IconAtlasBase* icons = c.add(eng::GameObject::Create(std::string(c.atlas) + "Icons"));
+        EXPECT_EQ(icons->Get("x"), nullptr) << c.atlas << ": no atlas set yet";
+        icons->SetAtlas(std::string("Sprites/Test/") + c.atlas);
+        const std::string name = std::string(c.atlas) + "_2";
+        auto sprite = icons->Get(name);
+        ASSERT_TRUE(sprite) << c.atlas;
+        EXPECT_EQ(sprite->name(), name);
+        EXPECT_FALSE(sprite->placeholder) << c.atlas;
+        EXPECT_EQ(SpritesDataManager::toUnLoadCount(), ++queued) << c.atlas << ": handed out, released at the change";
+        EXPECT_EQ(icons->Get(std::string(c.atlas) + "_9"), nullptr) << c.atlas << ": a name the atlas lacks";
+        EXPECT_EQ(SpritesDataManager::toUnLoadCount(), queued) << c.atlas << ": a miss queues nothing";
+    }
+    SpritesDataManager::Clear();
+    EXPECT_EQ(SpritesDataManager::toUnLoadCount(), 0u);
+}
+
+TEST_F(CacheTest, AnimationClipsByNameTheLaterOfTwinsWinning) {
+    auto controller = eng::AnimatorController::Parse(
+        R"({"clips": [{"name": "idle", "length": 1.0}, {"name": "hurt", "length": 0.5}, {"name": "idle", "length": 2.0}],
+            "states": [{"name": "Idle", "clip": "idle"}]})",
+        "Anim/Test/CacheTest.controller");
+    ASSERT_TRUE(controller);
+    auto* animator = eng::GameObject::Create("Animated")->AddComponent<eng::Animator>();
+    EXPECT_EQ(AnimUtil::GetAnimationClip(animator, "idle"), nullptr) << "no controller, no clips";
+    animator->SetController(controller);
+    struct Case {
+        const char* name;
+        float length;  // 0: none
+    };
+    for (const Case& c : {Case{"idle", 2.0f}, Case{"hurt", 0.5f}, Case{"Idle", 0}, Case{"", 0}}) {
+        auto clip = AnimUtil::GetAnimationClip(animator, c.name);
+        EXPECT_EQ(clip ? clip->length : 0.0f, c.length) << c.name;
+    }
+    EXPECT_EQ(AnimUtil::GetAnimationClip(nullptr, "idle"), nullptr);
 }
