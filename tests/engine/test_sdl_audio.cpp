@@ -170,12 +170,12 @@ TEST_F(SdlAudioTest, SourcesPlayThroughTheMixerAndStopWithTheirObject) {
 
 TEST_F(SdlAudioTest, TheSampleSoundsDecode) {
     const std::string root = std::string(TIDEMARK_SOURCE_DIR) + "/assets/sound/";
-    for (const char* f : {"music/harbour_theme.wav", "effect/click.wav"}) {
+    for (const char* f : {"music/harbour_theme.ogg", "effect/click.ogg"}) {
         Mix_Chunk* c = Mix_LoadWAV((root + f).c_str());
         EXPECT_NE(c, nullptr) << f << ": " << Mix_GetError() << " (tools/make-sample-sound writes it)";
         if (c) Mix_FreeChunk(c);
     }
-    Mix_Music* m = Mix_LoadMUS((root + "music/harbour_theme.wav").c_str());
+    Mix_Music* m = Mix_LoadMUS((root + "music/harbour_theme.ogg").c_str());
     EXPECT_NE(m, nullptr) << "the music loop streams";
     if (m) Mix_FreeMusic(m);
 }
