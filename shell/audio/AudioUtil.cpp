@@ -1,9 +1,11 @@
 #include "shell/audio/AudioUtil.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cards/RogueLikeCardSceneManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLength.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
 #include "shell/cache/JsonDataManager.h"
@@ -13,10 +15,25 @@
 #include "shell/util/MathUtil.h"
 
 namespace {
-// A missing file loads as a silent stand-in; we treat it as no sound at all.
-std::shared_ptr<eng::AudioClip> LoadSound(const std::string& source) {
-    auto clip = eng::Resources::LoadAudio(AudioUtil::SoundPath + source);
-    if (!clip || clip->placeholder) return nullptr;
+// A missing or unreadable file is no sound at all. An unreadable one is an error line naming it;
+// a missing one only for music, whose scene then goes on silent (a missing effect says nothing
+// beyond the engine's warning).
+std::shared_ptr<eng::AudioClip> LoadSound(const std::string& source, bool music) {
+    const std::string path = AudioUtil::SoundPath + source;
+    auto clip = eng::Resources::LoadAudio(path);
+    if (!clip || clip->placeholder) {
+        if (music) tLog::LogError("AudioUtil: no sound " + path, "");
+        return nullptr;
+    }
+    if (clip->length <= 0) {
+        // The header read first: a file that cannot say how long it is would never play anyway.
+        std::string error;
+        clip->length = eng::ReadClipLength(clip->file, &error);
+        if (!error.empty()) {
+            tLog::LogError("AudioUtil: sound " + path + " cannot be played: " + error, "");
+            return nullptr;
+        }
+    }
     return clip;
 }
 }  // namespace
@@ -56,6 +73,22 @@ std::optional<std::string> AudioUtil::TrackFor(const std::string& sceneName) {
     return OTHER_MUSICS[static_cast<size_t>(MathUtil::GetIntRandom(0, 5, true))];
 }
 
+std::vector<std::string> AudioUtil::AllTracks() {
+    std::vector<std::string> out;
+    auto add = [&](const std::string& track) {
+        if (std::find(out.begin(), out.end(), track) == out.end()) out.push_back(track);
+    };
+    for (const auto& t : OTHER_MUSICS) add(t);
+    for (const auto& t : BATTLE_MUSICS) add(t);
+    for (const auto& t : BACK_MUSICS) add(t);
+    add(*TrackFor("Card"));
+    add(*TrackFor("ShipBody"));
+    // Every area the table below names, and one past it for the default.
+    for (int area = 0; area <= 10; ++area)
+        for (bool inPort : {false, true}) add(AreaTrack(area, inPort));
+    return out;
+}
+
 std::string AudioUtil::AreaTrack(int area, bool inPort) {
     switch (area) {
         case 1: case 2: return inPort ? "m_portnorth" : "m_north";
@@ -93,10 +126,9 @@ void AudioUtil::PlayMusic(const std::string& source, bool loop) {
     eng::AudioSource* player = Global::audioPlayer.get();
     if (!player) return;
     player->SetLoop(loop);
-    auto clip = LoadSound(source);
+    auto clip = LoadSound(source, true);
     if (!clip) {
         // A scene whose track is missing is silent rather than carrying on with the last one.
-        tLog::LogError("AudioUtil: no sound " + SoundPath + source, "");
         player->Stop();
         player->SetClip(std::shared_ptr<eng::AudioClip>());
         return;
@@ -110,5 +142,5 @@ void AudioUtil::PlayMusic(const std::string& source, bool loop) {
 void AudioUtil::PlaySound(const std::string& source) {
     eng::AudioSource* player = Global::audioPlayer.get();
     if (!player || Grid::offMusic) return;
-    if (auto clip = LoadSound(source)) player->PlayOneShot(std::move(clip));
+    if (auto clip = LoadSound(source, false)) player->PlayOneShot(std::move(clip));
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class GameObject;
@@ -32,6 +33,8 @@ public:
     // The track of a scene; none when the music must stay as it is (a card-run battle of an
     // unknown type). Random picks draw from MathUtil, so they repeat under one seed.
     static std::optional<std::string> TrackFor(const std::string& sceneName);
+    // Every track the rules above can choose, each once: what must ship below sound/.
+    static std::vector<std::string> AllTracks();
     // The track of a sea area at sea ("Main") or in port.
     static std::string AreaTrack(int area, bool inPort);
     // The "area" cell of row `mapNum` of table "map"; 0 (and an error line) when the row or the

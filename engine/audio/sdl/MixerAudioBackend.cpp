@@ -47,7 +47,7 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 void MixerAudioBackend::Broken(const std::string& file) {
     if (warned_.insert(file).second)
-        Log::Warning("Audio: ", file, " cannot be played (", Mix_GetError(), "); it stays silent");
+        Log::Error("Audio: ", file, " cannot be played (", Mix_GetError(), "); it stays silent");
 }
 
 Mix_Chunk* MixerAudioBackend::Chunk(const std::string& file) {
