@@ -16,7 +16,6 @@
 #include "shell/dialogs/PopBox.h"
 #include "shell/dialogs/ReminderUI.h"
 #include "shell/log/tLog.h"
-#include "shell/ui/UIManager.h"
 #include "shell/util/MathUtil.h"
 #include "shell/util/StringUtil.h"
 #include "world/PortUtil.h"
@@ -46,9 +45,10 @@ void Say(const BasePortWelcome& talker, const std::string& text, Global::CallBac
                                 std::move(then), stopDestory, 0);
 }
 
-// Closes the chat box on top and gives back the pause level it took.
+// Closes the chat box and gives back the pause level it took. The box by name, not the top
+// panel: a message box left over it would be closed in its place.
 void CloseChatBox() {
-    if (eng::GameObject* top = UIManager::PopUI()) eng::Object::Destroy(top);
+    if (NpcChatUI::HasInstance()) NpcChatUI::GetInstance()->DestroyNpcChat();
     TimePause::Reduce();
 }
 

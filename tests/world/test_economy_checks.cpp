@@ -44,6 +44,8 @@ TEST_F(EconomyChecksTest, EachRuleFailsOnABrokenCopy) {
         {"Identity", [](OJson& t) { t.erase("681"); }, R"(table "Identity" row "681": the honour title has no row)"},
         {"ancestorscience", [](OJson& t) { t["anc_2"]["limit"] = "31005"; },
          R"(table "ancestorscience" row "anc_2" column "limit": "31005" is no row of table "PortBuild")"},
+        {"ancestorscience", [](OJson& t) { t["anc_1"]["pre_id"] = "anc_9"; },
+         R"(table "ancestorscience" row "anc_1" column "pre_id": "anc_9" is no row of table "ancestorscience")"},
     };
     SampleCopy copy;
     for (const Fault& f : faults) copy.Edit(f.table, f.edit);

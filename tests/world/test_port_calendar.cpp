@@ -1,6 +1,7 @@
 // The calendar's monthly stock refill and half-yearly rate reset on a port met in section 1001.
 #include <gtest/gtest.h>
 
+#include "data/rows/items/FishConf.h"
 #include "tests/world/EconomyFixture.h"
 
 namespace {
@@ -47,6 +48,22 @@ TEST_F(PortCalendarTest, JulyRefillsBothAndResetsTheRates) {
     EXPECT_EQ(port->bGoodsList["5003"], 60);
     for (const auto& [group, rate] : port->goodsGroupPriceRateByTrade) EXPECT_FLOAT_EQ(rate, 1.0f) << group;
     EXPECT_EQ(port->goodsGroupPriceRateByTrade.size(), 16u);
+}
+
+TEST_F(PortCalendarTest, UncleCountHoldsUntilTheHalfYearAndTheTaskIsTheFirstForThePort) {
+    FishConf fish;
+    fish.id = "fish_x";
+    fish.num = "3,5,8";
+    const int32_t first = port->SetAndGetUncleFishNum(fish);
+    EXPECT_TRUE(first == 3 || first == 5 || first == 8) << first;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(port->SetAndGetUncleFishNum(fish), first);
+    port->RefreshNPCState();
+    EXPECT_EQ(port->UncleFishNum, -1);
+    auto task = port->GetMarketTask();
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->id, "markettask_1");
+    EXPECT_FALSE(Meet("1002", "32224")->GetMarketTask());
+    EXPECT_EQ(port->GetRepay().front(), "6001_10");
 }
 
 }  // namespace

@@ -131,11 +131,4 @@ TEST_F(TradesTest, StockFollowsStateAndNobility) {
     EXPECT_EQ(port->bGoodsNum(10), 6);
 }
 
-TEST_F(TradesTest, RepayCellAndMarketTask) {
-    EXPECT_EQ(port->GetRepay().size(), 6u);
-    EXPECT_FALSE(port->GetMarketTask());
-    auto home = Meet("9004", "9102");
-    EXPECT_FALSE(home->GetMarketTask());
-}
-
 }  // namespace
