@@ -6,7 +6,7 @@ namespace {
 SaveMap<int32_t> Copy(const rows::Dict<int32_t>& from) { return SaveMap<int32_t>(from.begin(), from.end()); }
 }  // namespace
 
-PortBuild::PortBuild(std::string rowId) : id(std::move(rowId)) { GetConf(); }
+PortBuild::PortBuild(std::string rowId) : id(std::move(rowId)) {}
 
 const PortBuildConf* PortBuild::GetConf() const {
     if (!conf || conf->id != id) {
