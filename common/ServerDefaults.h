@@ -16,6 +16,16 @@ inline constexpr int64_t kMaxMiniBytes = 64 * 1024;
 inline constexpr int64_t kBodyFactor = 4;
 inline constexpr int64_t kReplyFactor = 2;
 inline constexpr const char* kDatabaseFile = "tidemark-server.db";
+// Connections of tidemark-server: the listen queue, the open connections it keeps at once (in
+// all and from one address; past either a new one is closed at once), how long one request may
+// take from its first byte to its last (a client dripping its headers is cut then), how long a
+// kept-alive connection may sit idle, and how many requests one connection may carry.
+inline constexpr int kListenBacklog = 1024;
+inline constexpr int kMaxConnections = 1024;
+inline constexpr int kMaxConnectionsPerPeer = 256;
+inline constexpr int kRequestSeconds = 10;
+inline constexpr int kIdleSeconds = 5;
+inline constexpr int kRequestsPerConnection = 100;
 // The client waits this long for a whole exchange.
 inline constexpr int kClientTimeoutSeconds = 30;
 

@@ -1,15 +1,25 @@
 #include "server/GameServer.h"
 
+#include <arpa/inet.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdlib>
+#include <cstdarg>
 #include <cstdio>
-#include <mutex>
-#include <thread>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "common/IdRules.h"
 #include "common/ServerDefaults.h"
+#include "server/SaveShape.h"
 
 namespace server {
 namespace {
@@ -26,6 +36,12 @@ void LogRequest(const std::string& message, const std::string& outcome, size_t b
     std::lock_guard<std::mutex> lk(g_logMutex);
     std::fprintf(stderr, "tidemark-server: %s %s %zuB %lldms\n", message.c_str(), outcome.c_str(), bytes,
                  static_cast<long long>(ms));
+}
+
+// One line per refusal: who, of what, and why in a few words. Never a body, key or token.
+void LogRefusal(const std::string& peer, const std::string& what, const std::string& why) {
+    std::lock_guard<std::mutex> lk(g_logMutex);
+    std::fprintf(stderr, "tidemark-server: refused %s from %s: %s\n", what.c_str(), peer.c_str(), why.c_str());
 }
 
 void LogError(const std::string& message, const std::string& what) {
@@ -101,6 +117,34 @@ std::string TodayText() {
     return buf;
 }
 
+constexpr const char* kMissing = "a member is missing or of the wrong kind";
+constexpr const char* kUnsafeName = "the name holds a control or direction character";
+constexpr const char* kNoAccount = "no account has that uid";
+constexpr const char* kBadSlot = "the slot is not 1 to 6";
+
+const std::array<std::string, 5> kMessages{"Enter", "Login", "UploadSaves", "DownloadSaves", "VerifyId"};
+
+// "1.2.3.4" (for the per-address cap) and "1.2.3.4:5678" (for the log).
+void PeerText(const sockaddr* sa, std::string& address, std::string& peer) {
+    char buf[INET6_ADDRSTRLEN] = "?";
+    int port = 0;
+    if (sa && sa->sa_family == AF_INET) {
+        const auto* in = reinterpret_cast<const sockaddr_in*>(sa);
+        inet_ntop(AF_INET, &in->sin_addr, buf, sizeof buf);
+        port = ntohs(in->sin_port);
+        address = buf;
+        peer = address + ":" + std::to_string(port);
+    } else if (sa && sa->sa_family == AF_INET6) {
+        const auto* in6 = reinterpret_cast<const sockaddr_in6*>(sa);
+        inet_ntop(AF_INET6, &in6->sin6_addr, buf, sizeof buf);
+        port = ntohs(in6->sin6_port);
+        address = buf;
+        peer = "[" + address + "]:" + std::to_string(port);
+    } else {
+        address = peer = "?";
+    }
+}
+
 }  // namespace
 
 bool ValidLoginUid(const std::string& uid) {
@@ -135,34 +179,327 @@ bool BlankName(const std::string& name) {
     return true;
 }
 
-GameServer::GameServer(const ServerConfig& config, SaveDb& db, FailSwitches fails)
-    : config_(config), key_(*tidemark::AesEcb::FromKey(config.netKey)), db_(db), fails_(std::move(fails)) {
-    const size_t limit = static_cast<size_t>(tidemark::ServerDefaults::kBodyFactor * (config_.maxSaveBytes + config_.maxMiniBytes));
-    svr_.set_payload_max_length(limit);
-    // Only POST to one of the five names is served; everything else is a bare 404.
-    svr_.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-        static const std::array<std::string, 5> kPaths{"/Enter", "/Login", "/UploadSaves", "/DownloadSaves", "/VerifyId"};
-        bool known = req.method == "POST" && std::find(kPaths.begin(), kPaths.end(), req.path) != kPaths.end();
-        if (known) return httplib::Server::HandlerResponse::Unhandled;
-        res.status = 404;
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    for (const char* message : {"Enter", "Login", "UploadSaves", "DownloadSaves", "VerifyId"}) {
-        std::string name = message;
-        svr_.Post("/" + name, [this, name](const httplib::Request& req, httplib::Response& res,
-                                           const httplib::ContentReader& reader) { Serve(name, req, res, reader); });
+bool UnsafeName(const std::string& name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c == 0x7f) return true;
+        // U+202A..U+202E are E2 80 AA..AE; U+2066..U+2069 are E2 81 A6..A9.
+        if (c == 0xe2 && i + 2 < name.size()) {
+            unsigned char b = static_cast<unsigned char>(name[i + 1]), d = static_cast<unsigned char>(name[i + 2]);
+            if ((b == 0x80 && d >= 0xaa && d <= 0xae) || (b == 0x81 && d >= 0xa6 && d <= 0xa9)) return true;
+        }
     }
+    return false;
+}
+
+// One open connection: what the caps and the request deadline need.
+struct GameServer::Conn {
+    int fd = -1;
+    std::string address;  // the per-address cap counts by this
+    std::string peer;     // address and port, for the log
+    Clock::time_point idleSince;                   // opened, or its last answer done
+    std::optional<Clock::time_point> requestSince;  // its request line arrived
+    bool answering = false;  // the whole request is in: no deadline while it is answered
+    bool counted = false;    // within the caps
+    bool cut = false;        // shut down by us; closing
+    int requests = 0;
+};
+
+// One request being read.
+struct GameServer::Exchange {
+    std::string message;
+    std::string body;
+    Clock::time_point t0 = Clock::now();
+};
+
+// libmicrohttpd's callbacks, on its request threads.
+struct GameServer::Http {
+    static GameServer::Conn* ConnOf(MHD_Connection* c) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info ? static_cast<Conn*>(info->socket_context) : nullptr;
+    }
+
+    static void Notify(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code) {
+        auto* self = static_cast<GameServer*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            auto* conn = new Conn;
+            const MHD_ConnectionInfo* fd = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+            const MHD_ConnectionInfo* addr = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+            conn->fd = fd ? fd->connect_fd : -1;
+            PeerText(addr ? addr->client_addr : nullptr, conn->address, conn->peer);
+            conn->idleSince = Clock::now();
+            // Replies go out as soon as they are written, never held back for an ACK.
+            int one = 1;
+            if (conn->fd >= 0) setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            const char* over = nullptr;
+            {
+                std::lock_guard<std::mutex> lk(self->connMutex_);
+                int& mine = self->perPeer_[conn->address];
+                if (self->open_ >= self->config_.maxConnections) over = "too many open connections";
+                else if (mine >= self->config_.maxConnectionsPerPeer) over = "too many open connections from that address";
+                if (over) {
+                    if (mine == 0) self->perPeer_.erase(conn->address);
+                    conn->cut = true;
+                    if (conn->fd >= 0) shutdown(conn->fd, SHUT_RDWR);
+                } else {
+                    ++mine;
+                    ++self->open_;
+                    conn->counted = true;
+                }
+                self->conns_.insert(conn);
+            }
+            if (over) LogRefusal(conn->peer, "a connection", over);
+            *socketContext = conn;
+        } else if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            auto* conn = static_cast<Conn*>(*socketContext);
+            if (!conn) return;
+            {
+                // Under the lock, before the library closes the socket: the watcher never shuts
+                // down a socket number that has been handed to someone else.
+                std::lock_guard<std::mutex> lk(self->connMutex_);
+                self->conns_.erase(conn);
+                if (conn->counted) {
+                    --self->open_;
+                    auto it = self->perPeer_.find(conn->address);
+                    if (it != self->perPeer_.end() && --it->second <= 0) self->perPeer_.erase(it);
+                }
+            }
+            delete conn;
+            *socketContext = nullptr;
+        }
+    }
+
+    // The request line has arrived: the request's own clock starts.
+    static void* UriLog(void* cls, const char*, MHD_Connection* c) {
+        auto* self = static_cast<GameServer*>(cls);
+        if (Conn* conn = ConnOf(c)) {
+            std::lock_guard<std::mutex> lk(self->connMutex_);
+            conn->requestSince = Clock::now();
+        }
+        return nullptr;
+    }
+
+    static void Completed(void* cls, MHD_Connection* c, void** conCls, MHD_RequestTerminationCode) {
+        auto* self = static_cast<GameServer*>(cls);
+        delete static_cast<Exchange*>(*conCls);
+        *conCls = nullptr;
+        if (Conn* conn = ConnOf(c)) {
+            std::lock_guard<std::mutex> lk(self->connMutex_);
+            conn->answering = false;
+            conn->requestSince.reset();
+            conn->idleSince = Clock::now();
+            ++conn->requests;
+        }
+    }
+
+    static void Logger(void*, const char* fm, va_list ap) {
+        char buf[512];
+        std::vsnprintf(buf, sizeof buf, fm, ap);
+        size_t n = std::strlen(buf);
+        while (n > 0 && (buf[n - 1] == '\n' || buf[n - 1] == '\r')) buf[--n] = '\0';
+        std::lock_guard<std::mutex> lk(g_logMutex);
+        std::fprintf(stderr, "tidemark-server: http: %s\n", buf);
+    }
+
+    static MHD_Result Queue(MHD_Connection* c, unsigned status, const std::string& body, const char* type, bool close) {
+        MHD_Response* r =
+            MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+        if (!r) return MHD_NO;
+        if (type) MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, type);
+        if (close) MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+        MHD_Result ok = MHD_queue_response(c, status, r);
+        MHD_destroy_response(r);
+        return ok;
+    }
+
+    static ssize_t DropBody(void*, uint64_t, char*, size_t) { return MHD_CONTENT_READER_END_WITH_ERROR; }
+
+    static MHD_Result Access(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+                             const char* upload, size_t* uploadSize, void** conCls) {
+        auto* self = static_cast<GameServer*>(cls);
+        auto* ex = static_cast<Exchange*>(*conCls);
+        const size_t limit = self->BodyLimit();
+        if (!ex) {
+            // Headers in, body not yet read: refuse what can be refused without reading it.
+            // Only POST to one of the five names is served; everything else is a bare 404.
+            bool known = std::strcmp(method, MHD_HTTP_METHOD_POST) == 0 && url[0] == '/' &&
+                         std::find(kMessages.begin(), kMessages.end(), url + 1) != kMessages.end();
+            if (!known) return Queue(c, 404, std::string(), nullptr, false);
+            std::unique_ptr<Exchange> fresh = std::make_unique<Exchange>();
+            fresh->message = url + 1;
+            if (const char* length = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH)) {
+                char* end = nullptr;
+                errno = 0;
+                unsigned long long n = std::strtoull(length, &end, 10);
+                if (errno != 0 || end == length || n > limit) {
+                    Conn* conn = ConnOf(c);
+                    LogRefusal(conn ? conn->peer : "?", fresh->message, "the body is larger than any valid request");
+                    LogRequest(fresh->message, "http:413", 0, fresh->t0);
+                    return Queue(c, 413, std::string(), nullptr, true);
+                }
+                fresh->body.reserve(static_cast<size_t>(n));
+            }
+            *conCls = fresh.release();
+            return MHD_YES;
+        }
+        if (*uploadSize > 0) {
+            if (*uploadSize > limit - ex->body.size()) {
+                // A chunked body has no length to refuse up front: it is cut here, at the cap.
+                Conn* conn = ConnOf(c);
+                LogRefusal(conn ? conn->peer : "?", ex->message, "the body is larger than any valid request");
+                return MHD_NO;
+            }
+            ex->body.append(upload, *uploadSize);
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        // The whole request is in.
+        Conn* conn = ConnOf(c);
+        bool close = false;
+        std::string peer = "?";
+        if (conn) {
+            std::lock_guard<std::mutex> lk(self->connMutex_);
+            conn->answering = true;
+            close = conn->requests + 1 >= self->config_.requestsPerConnection;
+            peer = conn->peer;
+        }
+        const size_t bytes = ex->body.size();
+        if (auto mode = self->fails_.For(ex->message)) {
+            int status = 0;
+            MHD_Result ok = static_cast<MHD_Result>(self->Fail(*mode, c, status));
+            LogRequest(ex->message, "fail:" + std::to_string(status), bytes, ex->t0);
+            return ok;
+        }
+        std::optional<json> request = self->OpenEnvelope(ex->body);
+        // The request is read: its body need not wait for the reply to be sent.
+        std::string().swap(ex->body);
+        Answer a = request ? self->Handle(ex->message, *request) : Answer{600, std::nullopt, "the envelope does not open"};
+        std::string reply = self->Reply(a.data, json(a.status));
+        request.reset();
+        a.data.reset();
+        if (a.status != 100 && !a.refusal.empty()) LogRefusal(peer, ex->message, a.refusal);
+        LogRequest(ex->message, std::to_string(a.status), bytes, ex->t0);
+        return Queue(c, 200, reply, "application/json", close);
+    }
+};
+
+GameServer::GameServer(const ServerConfig& config, SaveDb& db, FailSwitches fails)
+    : config_(config), key_(*tidemark::AesEcb::FromKey(config.netKey)), db_(db), fails_(std::move(fails)) {}
+
+GameServer::~GameServer() {
+    Stop();
+    if (watcher_.joinable()) watcher_.join();
+    if (daemon_) MHD_stop_daemon(daemon_);
+    else if (listenFd_ >= 0) close(listenFd_);
+}
+
+size_t GameServer::BodyLimit() const {
+    return static_cast<size_t>(tidemark::ServerDefaults::kBodyFactor * (config_.maxSaveBytes + config_.maxMiniBytes));
 }
 
 int GameServer::Bind(const std::string& host, int port) {
     host_ = host;
-    port_ = port == 0 ? svr_.bind_to_any_port(host) : (svr_.bind_to_port(host, port) ? port : -1);
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return port_ = -1;
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) continue;
+        int one = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        if (bind(fd, a->ai_addr, a->ai_addrlen) != 0 || listen(fd, config_.listenBacklog) != 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    freeaddrinfo(found);
+    if (fd < 0) return port_ = -1;
+    sockaddr_storage bound{};
+    socklen_t len = sizeof bound;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &len);
+    port_ = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                              : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+    listenFd_ = fd;
     return port_;
 }
 
-bool GameServer::Listen() { return svr_.listen_after_bind(); }
+bool GameServer::Listen() {
+    if (listenFd_ < 0) return false;
+    {
+        std::lock_guard<std::mutex> lk(stopMutex_);
+        if (stopping_) return true;
+    }
+    unsigned workers = static_cast<unsigned>(config_.workers);
+    if (workers == 0) workers = std::clamp(2 * std::thread::hardware_concurrency(), 4u, 64u);
+    // The library's own cap sits above ours, so that ours sees, logs and closes each one past it.
+    const unsigned libraryCap = static_cast<unsigned>(config_.maxConnections) + 64 + 8 * workers;
+    daemon_ = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &Http::Access, this,
+        MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(listenFd_), MHD_OPTION_THREAD_POOL_SIZE, workers,
+        MHD_OPTION_CONNECTION_LIMIT, libraryCap, MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(config_.idleSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(64 * 1024),
+        MHD_OPTION_NOTIFY_CONNECTION, &Http::Notify, this, MHD_OPTION_NOTIFY_COMPLETED, &Http::Completed, this,
+        MHD_OPTION_URI_LOG_CALLBACK, &Http::UriLog, this, MHD_OPTION_EXTERNAL_LOGGER, &Http::Logger, this,
+        MHD_OPTION_END);
+    if (!daemon_) return false;
+    watcher_ = std::thread([this] { Watch(); });
+    {
+        std::unique_lock<std::mutex> lk(stopMutex_);
+        serving_ = true;
+        stopCv_.wait(lk, [this] { return stopping_; });
+        serving_ = false;
+    }
+    watcher_.join();
+    MHD_stop_daemon(daemon_);
+    daemon_ = nullptr;
+    listenFd_ = -1;  // closed by the library with the daemon
+    return true;
+}
 
-void GameServer::Stop() { svr_.stop(); }
+void GameServer::Stop() {
+    std::lock_guard<std::mutex> lk(stopMutex_);
+    stopping_ = true;
+    stopCv_.notify_all();
+}
+
+bool GameServer::running() const {
+    std::lock_guard<std::mutex> lk(const_cast<std::mutex&>(stopMutex_));
+    return serving_;
+}
+
+// Cuts every request that has not arrived whole in time. A connection that has sent nothing
+// since its last answer is the library's idle timeout's; one that dribbles a request line without
+// ever finishing it gets the idle time and then the request time.
+void GameServer::Watch() {
+    const auto idle = std::chrono::seconds(config_.idleSeconds);
+    const auto deadline = std::chrono::seconds(config_.requestSeconds);
+    std::unique_lock<std::mutex> stopLock(stopMutex_);
+    while (!stopping_) {
+        stopCv_.wait_for(stopLock, std::chrono::milliseconds(100));
+        if (stopping_) break;
+        std::vector<std::string> cut;
+        const auto now = Clock::now();
+        {
+            std::lock_guard<std::mutex> lk(connMutex_);
+            for (Conn* conn : conns_) {
+                if (conn->cut || conn->answering) continue;
+                Clock::time_point since = conn->idleSince + idle;
+                if (conn->requestSince && *conn->requestSince < since) since = *conn->requestSince;
+                if (now - since <= deadline) continue;
+                conn->cut = true;
+                if (conn->fd >= 0) shutdown(conn->fd, SHUT_RDWR);
+                cut.push_back(conn->peer);
+            }
+        }
+        for (const auto& peer : cut)
+            LogRefusal(peer, "a request", "not whole within " + std::to_string(config_.requestSeconds) + " s; cut");
+    }
+}
 
 std::string GameServer::Reply(const std::optional<ojson>& data, const json& code) {
     ojson reply = ojson::object();
@@ -186,58 +523,26 @@ std::optional<json> GameServer::OpenEnvelope(const std::string& body) {
     return request;
 }
 
-void GameServer::Serve(const std::string& message, const httplib::Request& req, httplib::Response& res,
-                       const httplib::ContentReader& reader) {
-    const auto t0 = Clock::now();
-    const size_t limit = static_cast<size_t>(tidemark::ServerDefaults::kBodyFactor * (config_.maxSaveBytes + config_.maxMiniBytes));
-    std::string body;
-    bool tooBig = std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) > limit;
-    bool read = !tooBig && reader([&](const char* data, size_t n) {
-        if (n > limit - body.size()) {
-            tooBig = true;
-            return false;
-        }
-        body.append(data, n);
-        return true;
-    });
-    if (tooBig || !read) {
-        res.status = tooBig ? 413 : 400;
-        LogRequest(message, "http:" + std::to_string(res.status), body.size(), t0);
-        return;
-    }
-    if (auto mode = fails_.For(message)) {
-        int status = 0;
-        Fail(message, *mode, res, status);
-        LogRequest(message, "fail:" + std::to_string(status), body.size(), t0);
-        return;
-    }
-    std::optional<json> request = OpenEnvelope(body);
-    Answer a = request ? Handle(message, *request) : Answer{600, std::nullopt};
-    res.status = 200;
-    res.set_content(Reply(a.data, json(a.status)), "application/json");
-    LogRequest(message, std::to_string(a.status), body.size(), t0);
-}
-
-void GameServer::Fail(const std::string&, const FailMode& mode, httplib::Response& res, int& status) {
+int GameServer::Fail(const FailMode& mode, MHD_Connection* c, int& status) {
     using K = FailMode::Kind;
-    res.status = 200;
     status = mode.number;
     switch (mode.kind) {
-        case K::Status: res.set_content(Reply(std::nullopt, json(mode.number)), "application/json"); break;
-        case K::StatusText:
-            status = 100;
-            res.set_content(Reply(std::nullopt, json("100")), "application/json");
-            break;
+        case K::Status: return Http::Queue(c, 200, Reply(std::nullopt, json(mode.number)), "application/json", false);
+        case K::StatusText: status = 100; return Http::Queue(c, 200, Reply(std::nullopt, json("100")), "application/json", false);
         case K::Delay:
             std::this_thread::sleep_for(std::chrono::milliseconds(mode.number));
             status = 100;
-            res.set_content(Reply(std::nullopt, json(100)), "application/json");
-            break;
-        case K::Drop:
+            return Http::Queue(c, 200, Reply(std::nullopt, json(100)), "application/json", false);
+        case K::Drop: {
             // Headers may go out, the body never does: the client sees the exchange cut short.
-            res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink&) { return false; });
-            break;
-        case K::Garbage: res.set_content("\x01<<this is not JSON>>{", "application/json"); break;
+            MHD_Response* r = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 1024, &Http::DropBody, nullptr, nullptr);
+            if (!r) return MHD_NO;
+            MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+            MHD_Result ok = MHD_queue_response(c, 200, r);
+            MHD_destroy_response(r);
+            return ok;
+        }
+        case K::Garbage: return Http::Queue(c, 200, "\x01<<this is not JSON>>{", "application/json", false);
         case K::BadCipher: {
             status = 100;
             auto other = tidemark::AesEcb::FromKey(tidemark::GenerateKey());
@@ -245,14 +550,13 @@ void GameServer::Fail(const std::string&, const FailMode& mode, httplib::Respons
             ojson reply = ojson::object();
             reply["code"] = ojson{{"code", 100}};
             reply["data"] = enc ? *enc : std::string("AAAA");
-            res.set_content(reply.dump(), "application/json");
-            break;
+            return Http::Queue(c, 200, reply.dump(), "application/json", false);
         }
         case K::Http:
-            res.status = mode.number;
-            res.set_content("<html><body><h1>" + std::to_string(mode.number) + "</h1></body></html>", "text/html");
-            break;
+            return Http::Queue(c, static_cast<unsigned>(mode.number),
+                               "<html><body><h1>" + std::to_string(mode.number) + "</h1></body></html>", "text/html", false);
     }
+    return MHD_NO;
 }
 
 GameServer::Answer GameServer::Handle(const std::string& message, const json& request) {
@@ -261,33 +565,36 @@ GameServer::Answer GameServer::Handle(const std::string& message, const json& re
     if (message == "UploadSaves") return Upload(request);
     if (message == "DownloadSaves") return Download(request);
     if (message == "VerifyId") return VerifyId(request);
-    return {600, std::nullopt};
+    return {600, std::nullopt, "no such message"};
 }
 
 GameServer::Answer GameServer::Enter(const json& r) {
     std::string chid;
-    if (!Whole(r, "uch") || !Text(r, "chid", chid)) return {600, std::nullopt};
+    if (!Whole(r, "uch") || !Text(r, "chid", chid)) return {600, std::nullopt, kMissing};
     std::string ip = config_.advertiseHost;
     if (ip.empty()) ip = host_ == "0.0.0.0" ? "127.0.0.1" : host_;
     ojson data = ojson::object();
     data["ip"] = ip;
     data["port"] = config_.advertisePort ? config_.advertisePort : port_;
-    return {100, data};
+    return {100, data, {}};
 }
 
 GameServer::Answer GameServer::Login(const json& r) {
     std::string uid, gcid, name, ver;
     if (!Text(r, "uid", uid) || !Whole(r, "uch") || !Text(r, "gcid", gcid) || !Text(r, "name", name) ||
         !Text(r, "ver", ver))
-        return {600, std::nullopt};
-    if (!ValidLoginUid(uid) || CodePoints(name) > 64) return {600, std::nullopt};
-    if (!config_.minVersion.empty() && VersionBelow(ver, config_.minVersion)) return {608, std::nullopt};
+        return {600, std::nullopt, kMissing};
+    if (!ValidLoginUid(uid)) return {600, std::nullopt, "the login uid is not valid"};
+    if (CodePoints(name) > 64) return {600, std::nullopt, "the name is longer than 64 characters"};
+    if (UnsafeName(name)) return {600, std::nullopt, kUnsafeName};
+    if (!config_.minVersion.empty() && VersionBelow(ver, config_.minVersion))
+        return {608, std::nullopt, "the version is below the minimum"};
     std::string error;
     std::optional<SaveDb::Account> account = db_.SignIn(uid, error);
     std::array<std::string, 6> minis;
     if (!account || !db_.Summaries(account->id, minis, error)) {
         LogError("Login", error);
-        return {600, std::nullopt};
+        return {600, std::nullopt, "the database failed"};
     }
     ojson data = ojson::object();
     data["player"] = ojson{{"uid", account->serverUid}};
@@ -295,55 +602,55 @@ GameServer::Answer GameServer::Login(const json& r) {
     ojson m = ojson::object();
     for (size_t i = 0; i < minis.size(); ++i) m["mini" + std::to_string(i + 1)] = minis[i];
     data["minis"] = m;
-    return {100, data};
+    return {100, data, {}};
 }
 
 GameServer::Answer GameServer::Upload(const json& r) {
     std::string uid, slot, mini, save;
     if (!Text(r, "uid", uid) || !Whole(r, "uch") || !Text(r, "slot", slot) || !Text(r, "minidata", mini) ||
         !Text(r, "savedata", save))
-        return {600, std::nullopt};
+        return {600, std::nullopt, kMissing};
     std::string error;
     std::optional<int64_t> account = db_.FindByServerUid(uid, error);
     if (!account) {
         if (!error.empty()) LogError("UploadSaves", error);
-        return {error.empty() ? 301 : 600, std::nullopt};
+        return {error.empty() ? 301 : 600, std::nullopt, error.empty() ? kNoAccount : "the database failed"};
     }
-    if (!ValidSlot(slot)) return {404, std::nullopt};
-    // The whole upload is checked before anything is written: a bad one never replaces a save.
-    if (static_cast<int64_t>(save.size()) > config_.maxSaveBytes || static_cast<int64_t>(mini.size()) > config_.maxMiniBytes)
-        return {600, std::nullopt};
-    json saveJson = json::parse(save, nullptr, false);
-    json miniJson = json::parse(mini, nullptr, false);
-    if (saveJson.is_discarded() || !saveJson.is_object() || miniJson.is_discarded() ||
-        !(miniJson.is_object() || miniJson.is_null()))
-        return {600, std::nullopt};
+    if (!ValidSlot(slot)) return {404, std::nullopt, kBadSlot};
+    // The whole upload is checked before anything is written: a bad one never replaces a save,
+    // and a stored save is one the game's reader takes.
+    if (static_cast<int64_t>(save.size()) > config_.maxSaveBytes) return {600, std::nullopt, "the save is over the size limit"};
+    if (static_cast<int64_t>(mini.size()) > config_.maxMiniBytes)
+        return {600, std::nullopt, "the summary is over the size limit"};
+    if (std::string why = SaveShapeProblem(save, Top::Object); !why.empty()) return {600, std::nullopt, "the save is " + why};
+    if (std::string why = SaveShapeProblem(mini, Top::ObjectOrNull); !why.empty())
+        return {600, std::nullopt, "the summary is " + why};
     if (!db_.PutSlot(*account, slot, save, mini, error)) {
         LogError("UploadSaves", error);
-        return {600, std::nullopt};
+        return {600, std::nullopt, "the database failed"};
     }
     ojson data = ojson::object();
     data["mini"] = mini;
     data["slot"] = slot;
-    return {100, data};
+    return {100, data, {}};
 }
 
 GameServer::Answer GameServer::Download(const json& r) {
     std::string uid, slot;
-    if (!Text(r, "uid", uid) || !Whole(r, "uch") || !Text(r, "slot", slot)) return {600, std::nullopt};
+    if (!Text(r, "uid", uid) || !Whole(r, "uch") || !Text(r, "slot", slot)) return {600, std::nullopt, kMissing};
     std::string error;
     std::optional<int64_t> account = db_.FindByServerUid(uid, error);
     if (!account) {
         if (!error.empty()) LogError("DownloadSaves", error);
-        return {error.empty() ? 301 : 600, std::nullopt};
+        return {error.empty() ? 301 : 600, std::nullopt, error.empty() ? kNoAccount : "the database failed"};
     }
-    if (!ValidSlot(slot)) return {404, std::nullopt};
+    if (!ValidSlot(slot)) return {404, std::nullopt, kBadSlot};
     SaveDb::Slot stored;
     switch (db_.GetSlot(*account, slot, stored, error)) {
-        case SaveDb::Found::Error: LogError("DownloadSaves", error); return {600, std::nullopt};
+        case SaveDb::Found::Error: LogError("DownloadSaves", error); return {600, std::nullopt, "the database failed"};
         case SaveDb::Found::No:
             // An empty trial slot starts a fresh trial on the client.
-            if (slot != "6") return {302, std::nullopt};
+            if (slot != "6") return {302, std::nullopt, "the slot is empty"};
             break;
         case SaveDb::Found::Yes: break;
     }
@@ -351,24 +658,26 @@ GameServer::Answer GameServer::Download(const json& r) {
     data["saveStr"] = stored.save;
     data["miniStr"] = stored.mini;
     data["slot"] = slot;
-    return {100, data};
+    return {100, data, {}};
 }
 
 GameServer::Answer GameServer::VerifyId(const json& r) {
     std::string idnum, name;
-    if (!Text(r, "idnum", idnum) || !Text(r, "name", name)) return {600, std::nullopt};
-    if (BlankName(name) || tidemark::IdRules::Check(idnum) != tidemark::IdRules::IdCheck::Ok) return {600, std::nullopt};
+    if (!Text(r, "idnum", idnum) || !Text(r, "name", name)) return {600, std::nullopt, kMissing};
+    if (BlankName(name)) return {600, std::nullopt, "the name is blank"};
+    if (UnsafeName(name)) return {600, std::nullopt, kUnsafeName};
+    if (tidemark::IdRules::Check(idnum) != tidemark::IdRules::IdCheck::Ok) return {600, std::nullopt, "the ID number does not check"};
     std::optional<int> age = tidemark::IdRules::AgeOn(tidemark::IdRules::BirthDay(idnum), tidemark::IdRules::Today());
-    if (!age) return {600, std::nullopt};
+    if (!age) return {600, std::nullopt, "the ID number gives no age"};
     // One record per person: a small and a capital x are the same number.
     std::string normal = idnum;
     if (normal.back() == 'x') normal.back() = 'X';
     std::string error;
     if (!db_.PutIdentity(tidemark::HmacSha256Hex(config_.hashSecret, normal), *age, TodayText(), error)) {
         LogError("VerifyId", error);
-        return {600, std::nullopt};
+        return {600, std::nullopt, "the database failed"};
     }
-    return {100, std::nullopt};
+    return {100, std::nullopt, {}};
 }
 
 }  // namespace server

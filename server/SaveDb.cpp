@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
+#include <unordered_map>
 #include <utility>
 
 #include "common/Cipher.h"
@@ -43,18 +45,63 @@ std::string Now() {
     return buf;
 }
 
-// One prepared statement; finalised when it goes out of scope.
+int SlotIndex(const std::string& slot) { return slot.size() == 1 && slot[0] >= '1' && slot[0] <= '6' ? slot[0] - '1' : -1; }
+
+const char* kFindLogin = "SELECT id, server_uid FROM accounts WHERE login_uid = ?1";
+const char* kAddAccount = "INSERT INTO accounts(login_uid, server_uid, created) VALUES(?1, ?2, ?3)";
+const char* kFindServerUid = "SELECT id FROM accounts WHERE server_uid = ?1";
+const char* kSummaries = "SELECT slot, mini FROM slots WHERE account = ?1";
+const char* kGetSlot = "SELECT save, mini FROM slots WHERE account = ?1 AND slot = ?2";
+const char* kPutSlot =
+    "INSERT INTO slots(account, slot, save, mini, updated) VALUES(?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT(account, slot) DO UPDATE SET save = excluded.save, mini = excluded.mini, updated = excluded.updated";
+const char* kPutIdentity =
+    "INSERT INTO identities(number_hash, age, verified) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(number_hash) DO UPDATE SET age = excluded.age, verified = excluded.verified";
+
+}  // namespace
+
+struct SaveDb::Conn {
+    sqlite3* db = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> statements;  // by the query's own text
+    ~Conn() {
+        for (auto& [sql, s] : statements) sqlite3_finalize(s);
+        if (db) sqlite3_close_v2(db);
+    }
+    bool Exec(const char* sql, std::string& error) {
+        char* msg = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+        error = msg ? msg : sqlite3_errmsg(db);
+        sqlite3_free(msg);
+        return false;
+    }
+};
+
+namespace {
+
+// One kept statement, reset and unbound when it goes out of scope.
 class Stmt {
 public:
-    Stmt(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) s_ = nullptr;
+    Stmt(SaveDb::Conn& c, const char* sql) : db_(c.db) {
+        auto it = c.statements.find(sql);
+        if (it != c.statements.end()) {
+            s_ = it->second;
+        } else if (sqlite3_prepare_v3(c.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s_, nullptr) == SQLITE_OK) {
+            c.statements.emplace(sql, s_);
+        } else {
+            s_ = nullptr;
+        }
     }
-    ~Stmt() { sqlite3_finalize(s_); }
+    ~Stmt() {
+        if (s_) {
+            sqlite3_reset(s_);
+            sqlite3_clear_bindings(s_);
+        }
+    }
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
-    bool ok() const { return s_ != nullptr; }
     Stmt& Bind(int i, const std::string& v) {
-        if (s_) sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        if (s_) sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
         return *this;
     }
     Stmt& Bind(int i, int64_t v) {
@@ -76,72 +123,151 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
-int SlotIndex(const std::string& slot) { return slot.size() == 1 && slot[0] >= '1' && slot[0] <= '6' ? slot[0] - '1' : -1; }
-
 }  // namespace
 
+// A connection of the pool for the length of one call; a new one when all are in use.
+class SaveDb::Lease {
+public:
+    Lease(SaveDb& owner, std::string& error) : owner_(owner) {
+        {
+            std::lock_guard<std::mutex> lk(owner_.poolMutex_);
+            if (!owner_.open_) {
+                error = "the database is closed";
+                return;
+            }
+            if (!owner_.idle_.empty()) {
+                conn_ = std::move(owner_.idle_.back());
+                owner_.idle_.pop_back();
+            }
+        }
+        if (!conn_) conn_ = owner_.Connect(error);
+    }
+    ~Lease() {
+        if (!conn_) return;
+        std::lock_guard<std::mutex> lk(owner_.poolMutex_);
+        if (owner_.open_) owner_.idle_.push_back(std::move(conn_));
+    }
+    explicit operator bool() const { return conn_ != nullptr; }
+    Conn& operator*() { return *conn_; }
+
+private:
+    SaveDb& owner_;
+    std::unique_ptr<Conn> conn_;
+};
+
+SaveDb::SaveDb() = default;
 SaveDb::~SaveDb() { Close(); }
 
-bool SaveDb::Exec(const char* sql, std::string& error) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-    error = msg ? msg : sqlite3_errmsg(db_);
-    sqlite3_free(msg);
-    return false;
+std::unique_ptr<SaveDb::Conn> SaveDb::Connect(std::string& error) {
+    auto c = std::make_unique<Conn>();
+    // Each connection serves one request at a time, so SQLite needs no locks of its own on it.
+    if (sqlite3_open_v2(path_.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        error = path_ + ": " + (c->db ? sqlite3_errmsg(c->db) : "cannot open");
+        return nullptr;
+    }
+    sqlite3_busy_timeout(c->db, 5000);
+    // FULL: a commit is on disk before the upload is answered. Checkpoints run on their own thread.
+    if (!c->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
+                 "PRAGMA wal_autocheckpoint=0;",
+                 error)) {
+        error = path_ + ": " + error;
+        return nullptr;
+    }
+    return c;
 }
 
 bool SaveDb::Open(const std::string& path, std::string& error) {
-    std::lock_guard<std::mutex> lk(m_);
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        error = path + ": " + (db_ ? sqlite3_errmsg(db_) : "cannot open");
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 5000);
+    Close();
+    path_ = path;
+    std::unique_ptr<Conn> c = Connect(error);
+    if (!c) return false;
     auto fail = [&](const std::string& why) {
         error = path + ": " + why;
-        sqlite3_close(db_);
-        db_ = nullptr;
         return false;
     };
-    std::string e;
-    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", e)) return fail(e);
     int version = 0;
     {
-        Stmt s(db_, "PRAGMA user_version");
-        if (!s.ok() || s.Step() != SQLITE_ROW) return fail(sqlite3_errmsg(db_));
+        Stmt s(*c, "PRAGMA user_version");
+        if (s.Step() != SQLITE_ROW) return fail(sqlite3_errmsg(c->db));
         version = static_cast<int>(s.Int(0));
     }
     if (version > kSchemaVersion) return fail("made by a newer tidemark-server (schema " + std::to_string(version) + ")");
+    {
+        std::lock_guard<std::mutex> lk(poolMutex_);
+        open_ = true;
+        idle_.push_back(std::move(c));
+    }
     if (version == 0) {
         std::string create = std::string(kSchema) + "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
-        if (!InTransaction([&](std::string& err) { return Exec(create.c_str(), err); }, e)) return fail(e);
+        std::string e;
+        if (!InTransaction([&](Conn& conn, std::string& err) { return conn.Exec(create.c_str(), err); }, e)) {
+            Close();
+            return fail(e);
+        }
     }
+    stopCheckpoints_ = false;
+    checkpointer_ = std::thread([this] { Checkpoints(); });
     return true;
 }
 
-bool SaveDb::InTransaction(const std::function<bool(std::string&)>& body, std::string& error) {
-    if (!Exec("BEGIN IMMEDIATE", error)) return false;
-    if (body(error) && Exec("COMMIT", error)) return true;
+void SaveDb::Checkpoints() {
+    std::string error;
+    std::unique_ptr<Conn> c = Connect(error);
+    std::unique_lock<std::mutex> lk(checkpointMutex_);
+    while (c && !stopCheckpoints_) {
+        checkpointCv_.wait_for(lk, std::chrono::milliseconds(500));
+        if (stopCheckpoints_) break;
+        // Passive: it copies what no reader still needs and never holds up a writer or a reader.
+        sqlite3_wal_checkpoint_v2(c->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
+bool SaveDb::InTransaction(const std::function<bool(Conn&, std::string&)>& body, std::string& error) {
+    Lease conn(*this, error);
+    if (!conn) return false;
+    std::lock_guard<std::mutex> lk(writeMutex_);
+    if (!(*conn).Exec("BEGIN IMMEDIATE", error)) return false;
+    if (body(*conn, error) && (*conn).Exec("COMMIT", error)) return true;
     std::string ignored;
-    Exec("ROLLBACK", ignored);
+    (*conn).Exec("ROLLBACK", ignored);
     return false;
 }
 
 void SaveDb::Close() {
-    std::lock_guard<std::mutex> lk(m_);
-    if (db_) sqlite3_close_v2(db_);
-    db_ = nullptr;
+    {
+        std::lock_guard<std::mutex> lk(checkpointMutex_);
+        stopCheckpoints_ = true;
+        checkpointCv_.notify_all();
+    }
+    if (checkpointer_.joinable()) checkpointer_.join();
+    std::vector<std::unique_ptr<Conn>> closing;
+    {
+        std::lock_guard<std::mutex> lk(poolMutex_);
+        open_ = false;
+        closing.swap(idle_);
+    }
 }
 
 std::optional<SaveDb::Account> SaveDb::SignIn(const std::string& loginUid, std::string& error) {
-    std::lock_guard<std::mutex> lk(m_);
+    {
+        // A known account is only read: no write lock, no wait on an upload's commit.
+        Lease conn(*this, error);
+        if (!conn) return std::nullopt;
+        Stmt find(*conn, kFindLogin);
+        find.Bind(1, loginUid);
+        int rc = find.Step();
+        if (rc == SQLITE_ROW) return Account{find.Int(0), find.Text(1)};
+        if (rc != SQLITE_DONE) {
+            error = find.Error();
+            return std::nullopt;
+        }
+    }
     std::optional<Account> account;
     bool ok = InTransaction(
-        [&](std::string& err) {
-            Stmt find(db_, "SELECT id, server_uid FROM accounts WHERE login_uid = ?1");
+        [&](Conn& c, std::string& err) {
+            // Another request may have made it since the read above.
+            Stmt find(c, kFindLogin);
             find.Bind(1, loginUid);
             int rc = find.Step();
             if (rc == SQLITE_ROW) {
@@ -159,11 +285,12 @@ std::optional<SaveDb::Account> SaveDb::SignIn(const std::string& loginUid, std::
                     err = "the random source failed";
                     return false;
                 }
-                Stmt add(db_, "INSERT INTO accounts(login_uid, server_uid, created) VALUES(?1, ?2, ?3)");
-                add.Bind(1, loginUid).Bind(2, serverUid).Bind(3, Now());
+                const std::string now = Now();
+                Stmt add(c, kAddAccount);
+                add.Bind(1, loginUid).Bind(2, serverUid).Bind(3, now);
                 rc = add.Step();
                 if (rc == SQLITE_DONE) {
-                    account = Account{sqlite3_last_insert_rowid(db_), serverUid};
+                    account = Account{sqlite3_last_insert_rowid(c.db), serverUid};
                     return true;
                 }
                 if (rc != SQLITE_CONSTRAINT) {
@@ -180,8 +307,9 @@ std::optional<SaveDb::Account> SaveDb::SignIn(const std::string& loginUid, std::
 }
 
 std::optional<int64_t> SaveDb::FindByServerUid(const std::string& serverUid, std::string& error) {
-    std::lock_guard<std::mutex> lk(m_);
-    Stmt s(db_, "SELECT id FROM accounts WHERE server_uid = ?1");
+    Lease conn(*this, error);
+    if (!conn) return std::nullopt;
+    Stmt s(*conn, kFindServerUid);
     s.Bind(1, serverUid);
     int rc = s.Step();
     if (rc == SQLITE_ROW) return s.Int(0);
@@ -190,9 +318,10 @@ std::optional<int64_t> SaveDb::FindByServerUid(const std::string& serverUid, std
 }
 
 bool SaveDb::Summaries(int64_t account, std::array<std::string, 6>& out, std::string& error) {
-    std::lock_guard<std::mutex> lk(m_);
     out.fill(std::string());
-    Stmt s(db_, "SELECT slot, mini FROM slots WHERE account = ?1");
+    Lease conn(*this, error);
+    if (!conn) return false;
+    Stmt s(*conn, kSummaries);
     s.Bind(1, account);
     int rc;
     while ((rc = s.Step()) == SQLITE_ROW) {
@@ -205,8 +334,9 @@ bool SaveDb::Summaries(int64_t account, std::array<std::string, 6>& out, std::st
 }
 
 SaveDb::Found SaveDb::GetSlot(int64_t account, const std::string& slot, Slot& out, std::string& error) {
-    std::lock_guard<std::mutex> lk(m_);
-    Stmt s(db_, "SELECT save, mini FROM slots WHERE account = ?1 AND slot = ?2");
+    Lease conn(*this, error);
+    if (!conn) return Found::Error;
+    Stmt s(*conn, kGetSlot);
     s.Bind(1, account).Bind(2, slot);
     int rc = s.Step();
     if (rc == SQLITE_ROW) {
@@ -221,14 +351,11 @@ SaveDb::Found SaveDb::GetSlot(int64_t account, const std::string& slot, Slot& ou
 
 bool SaveDb::PutSlot(int64_t account, const std::string& slot, const std::string& save, const std::string& mini,
                      std::string& error) {
-    std::lock_guard<std::mutex> lk(m_);
+    const std::string now = Now();
     return InTransaction(
-        [&](std::string& err) {
-            Stmt s(db_,
-                   "INSERT INTO slots(account, slot, save, mini, updated) VALUES(?1, ?2, ?3, ?4, ?5) "
-                   "ON CONFLICT(account, slot) DO UPDATE SET save = excluded.save, mini = excluded.mini, "
-                   "updated = excluded.updated");
-            s.Bind(1, account).Bind(2, slot).Bind(3, save).Bind(4, mini).Bind(5, Now());
+        [&](Conn& c, std::string& err) {
+            Stmt s(c, kPutSlot);
+            s.Bind(1, account).Bind(2, slot).Bind(3, save).Bind(4, mini).Bind(5, now);
             if (s.Step() == SQLITE_DONE) return true;
             err = s.Error();
             return false;
@@ -237,12 +364,9 @@ bool SaveDb::PutSlot(int64_t account, const std::string& slot, const std::string
 }
 
 bool SaveDb::PutIdentity(const std::string& numberHash, int age, const std::string& date, std::string& error) {
-    std::lock_guard<std::mutex> lk(m_);
     return InTransaction(
-        [&](std::string& err) {
-            Stmt s(db_,
-                   "INSERT INTO identities(number_hash, age, verified) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(number_hash) DO UPDATE SET age = excluded.age, verified = excluded.verified");
+        [&](Conn& c, std::string& err) {
+            Stmt s(c, kPutIdentity);
             s.Bind(1, numberHash).Bind(2, static_cast<int64_t>(age)).Bind(3, date);
             if (s.Step() == SQLITE_DONE) return true;
             err = s.Error();

@@ -1,14 +1,20 @@
 #pragma once
 // The server's one SQLite database: accounts, six save slots per account, and verified identities
-// kept by the HMAC of their number. One connection, used by one request at a time; every write is
-// a whole transaction, so a crash leaves each slot with its old or its new save, never a mix.
-// Values go in through bound parameters only.
+// kept by the HMAC of their number. In WAL mode: reads (a known account's sign-in, summaries,
+// downloads) run side by side on connections of their own and take no write lock; writes go one
+// at a time, each a whole transaction synced to disk before it is acknowledged, so a crash leaves
+// each slot with its old or its new save, never a mix. Every query is prepared once per
+// connection and kept; values go in through bound parameters only.
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 struct sqlite3;
 
@@ -16,7 +22,7 @@ namespace server {
 
 class SaveDb {
 public:
-    SaveDb() = default;
+    SaveDb();
     ~SaveDb();
     SaveDb(const SaveDb&) = delete;
     SaveDb& operator=(const SaveDb&) = delete;
@@ -50,13 +56,27 @@ public:
 
     bool PutIdentity(const std::string& numberHash, int age, const std::string& date, std::string& error);
 
+    struct Conn;  // one SQLite connection and its prepared statements
+
 private:
-    bool Exec(const char* sql, std::string& error);
-    // Runs `body` between BEGIN IMMEDIATE and COMMIT; when either the body or the commit fails it
-    // rolls back, so nothing of it is kept. The caller holds the lock.
-    bool InTransaction(const std::function<bool(std::string&)>& body, std::string& error);
-    std::mutex m_;
-    sqlite3* db_ = nullptr;
+    class Lease;
+    std::unique_ptr<Conn> Connect(std::string& error);
+    // Runs `body` between BEGIN IMMEDIATE and COMMIT on a connection of its own while holding the
+    // write lock; when either the body or the commit fails it rolls back, so nothing of it is kept.
+    bool InTransaction(const std::function<bool(Conn&, std::string&)>& body, std::string& error);
+    void Checkpoints();
+
+    std::string path_;
+    std::mutex poolMutex_;
+    std::vector<std::unique_ptr<Conn>> idle_;  // connections not in use
+    bool open_ = false;
+    std::mutex writeMutex_;  // one writer at a time: SQLite would make the others sleep and retry
+
+    // WAL pages go back into the database on a thread of their own, not in an upload's commit.
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointCv_;
+    bool stopCheckpoints_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace server

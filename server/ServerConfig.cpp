@@ -159,6 +159,7 @@ bool LoadConfig(const std::string& path, ServerConfig& out, std::string& error) 
     out.port = tidemark::ServerDefaults::kPort;
     out.maxSaveBytes = tidemark::ServerDefaults::kMaxSaveBytes;
     out.maxMiniBytes = tidemark::ServerDefaults::kMaxMiniBytes;
+    namespace D = tidemark::ServerDefaults;
 
     std::string text;
     bool missing = false;
@@ -178,13 +179,32 @@ bool LoadConfig(const std::string& path, ServerConfig& out, std::string& error) 
 
     Reader r{root, path, error};
     int64_t port = out.port, advPort = 0, maxSave = out.maxSaveBytes, maxMini = out.maxMiniBytes;
-    if (!r.Text("", "netEncryptKey", out.netKey) || !r.Text("server", "hashSecret", out.hashSecret) ||
+    int64_t backlog = D::kListenBacklog, maxConn = D::kMaxConnections, perPeer = D::kMaxConnectionsPerPeer,
+            workers = 0, requestSec = D::kRequestSeconds, idleSec = D::kIdleSeconds,
+            perConn = D::kRequestsPerConnection;
+    std::string dataKey;
+    if (!r.Text("", "netEncryptKey", out.netKey) || !r.Text("", "dataEncryptKey", dataKey) ||
+        !r.Text("server", "hashSecret", out.hashSecret) ||
         !r.Number("server", "port", 0, 65535, port) || !r.Text("server", "database", out.database) ||
         !r.Number("server", "maxSaveBytes", 1, int64_t(1) << 30, maxSave) ||
         !r.Number("server", "maxMiniBytes", 1, int64_t(1) << 30, maxMini) ||
         !r.Text("server", "minVersion", out.minVersion) || !r.Text("server", "advertiseHost", out.advertiseHost) ||
-        !r.Number("server", "advertisePort", 0, 65535, advPort))
+        !r.Number("server", "advertisePort", 0, 65535, advPort) ||
+        !r.Number("server", "listenBacklog", 1, 65535, backlog) ||
+        !r.Number("server", "maxConnections", 1, 100000, maxConn) ||
+        !r.Number("server", "maxConnectionsPerPeer", 1, 100000, perPeer) ||
+        !r.Number("server", "workers", 0, 1024, workers) ||
+        !r.Number("server", "requestSeconds", 1, 3600, requestSec) ||
+        !r.Number("server", "idleSeconds", 1, 3600, idleSec) ||
+        !r.Number("server", "requestsPerConnection", 1, 1000000, perConn))
         return false;
+    out.listenBacklog = static_cast<int>(backlog);
+    out.maxConnections = static_cast<int>(maxConn);
+    out.maxConnectionsPerPeer = static_cast<int>(perPeer);
+    out.workers = static_cast<int>(workers);
+    out.requestSeconds = static_cast<int>(requestSec);
+    out.idleSeconds = static_cast<int>(idleSec);
+    out.requestsPerConnection = static_cast<int>(perConn);
     out.port = static_cast<int>(port);
     out.advertisePort = static_cast<int>(advPort);
     out.maxSaveBytes = maxSave;
@@ -214,6 +234,12 @@ bool LoadConfig(const std::string& path, ServerConfig& out, std::string& error) 
     // Name the setting, never show its value.
     if (!tidemark::AesEcb::IsValidKey(out.netKey)) {
         error = path + ": netEncryptKey must be 16 visible ASCII characters";
+        return false;
+    }
+    // The server enciphers nothing with the data key, but a settings file it shares with the game
+    // should not start with a key the game cannot use.
+    if (r.Find("", "dataEncryptKey") && !tidemark::AesEcb::IsValidKey(dataKey)) {
+        error = path + ": dataEncryptKey must be 16 visible ASCII characters";
         return false;
     }
     if (out.hashSecret.size() < 16) {

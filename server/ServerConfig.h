@@ -18,10 +18,18 @@ struct ServerConfig {
     std::string minVersion;   // "server.minVersion": "" = every version may sign in
     std::string advertiseHost;  // "server.advertiseHost": "" = the listening host
     int advertisePort = 0;    // "server.advertisePort": 0 = the listening port
+    int listenBacklog = 0;    // "server.listenBacklog"
+    int maxConnections = 0;   // "server.maxConnections": open at once, in all
+    int maxConnectionsPerPeer = 0;  // "server.maxConnectionsPerPeer": open at once from one address
+    int workers = 0;          // "server.workers": request threads; 0 = two per core
+    int requestSeconds = 0;   // "server.requestSeconds": first byte to last of one request
+    int idleSeconds = 0;      // "server.idleSeconds": a kept-alive connection with nothing to do
+    int requestsPerConnection = 0;  // "server.requestsPerConnection"
 };
 
 // Reads `path` (creating it when missing). False with `error` naming the file and the key when the
-// file is not a JSON object, a value has the wrong kind or range, or the file cannot be written.
+// file is not a JSON object, a value has the wrong kind or range (a cipher key that is not 16
+// visible ASCII characters among them), or the file cannot be written.
 bool LoadConfig(const std::string& path, ServerConfig& out, std::string& error);
 
 // "1.2.10" against "1.2.9": each part as a number. False when either is not dotted whole numbers.

@@ -1,6 +1,8 @@
 // tidemark-server: the loopback stand-in of the game's entrance and game servers.
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -124,6 +126,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (port < 0) port = config.port;
+
+    // Each open connection is a descriptor: take what the system allows, and keep the cap within it.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+        const rlim_t spare = 64;
+        if (files.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(config.maxConnections) + spare > files.rlim_cur) {
+            config.maxConnections = files.rlim_cur > 2 * spare ? static_cast<int>(files.rlim_cur - spare) : 1;
+            std::fprintf(stderr, "tidemark-server: warning: only %d open connections fit the descriptor limit\n",
+                         config.maxConnections);
+        }
+    }
+    // Request bodies of saves come in whole blocks of memory that go back to the system when freed,
+    // so a burst of large uploads does not leave the process at its high-water mark.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
     std::string dbPath;
     if (!dataDir.empty() || config.database.empty()) {

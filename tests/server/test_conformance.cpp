@@ -2,7 +2,9 @@
 // client's own writer and reader and with raw HTTP.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -409,6 +411,16 @@ TEST(ConformanceCommandLine, BadSwitchesAndSettingsStopAtOnce) {
         {"unknown message", ServerProcess::Config(kKey), {"--fail", "Logout=drop"}},
         {"unknown mode", ServerProcess::Config(kKey), {"--fail", "*=explode"}},
         {"a short key", ServerProcess::Config("short"), {}},
+        {"a short data key", [] {
+             json c = ServerProcess::Config(kKey);
+             c["dataEncryptKey"] = "short";
+             return c;
+         }(), {}},
+        {"a network key as a number", [] {
+             json c = ServerProcess::Config(kKey);
+             c["netEncryptKey"] = 1234567890123456;
+             return c;
+         }(), {}},
         {"a port as text", ServerProcess::Config(kKey, {{"port", "80"}}), {}},
         {"a bad minimum version", ServerProcess::Config(kKey, {{"minVersion", "one"}}), {}},
     };
@@ -417,7 +429,10 @@ TEST(ConformanceCommandLine, BadSwitchesAndSettingsStopAtOnce) {
         TempDir dir;
         ServerProcess server(dir.path, c.config, c.args);
         EXPECT_FALSE(server.Start());
-        EXPECT_EQ(server.Log().find("short"), std::string::npos) << "a key value in the log";
+        const std::string log = server.Log();
+        EXPECT_EQ(log.find("short"), std::string::npos) << "a key value in the log";
+        // A bad setting stops the server with one line that says what to mend.
+        if (c.args.empty()) EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     }
 }
 
@@ -499,6 +514,18 @@ TEST_F(Conformance, KilledMidUploadEverySlotHoldsAWholeSave) {
         EXPECT_EQ(sent[std::to_string(s)].count(stored), 1u) << stored.substr(0, 40);
     }
     EXPECT_NE(StoredSave(uid, "1"), saveOf(1, 999));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server->dataDir() + "/tidemark-server.db").c_str(), &db), SQLITE_OK);
+    std::string integrity;
+    sqlite3_exec(
+        db, "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+            return 0;
+        },
+        &integrity, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(integrity, "ok");
 }
 
 TEST_F(Conformance, AnotherHostIsExplicitAndWarned) {

@@ -1,0 +1,20 @@
+#pragma once
+// What the server checks of a save before storing it: the shape the game's own save reader
+// insists on, so a stored slot can always be loaded again. Read as a stream of tokens, never
+// built into a document, so a huge or deeply nested text costs no memory.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+// The game's save reader refuses a text nested deeper than this (objects and lists together).
+inline constexpr size_t kSaveMaxNesting = 512;
+
+enum class Top { Object, ObjectOrNull };
+
+// Empty when `text` is JSON whose top is as `top` asks and that nests no deeper than
+// kSaveMaxNesting; else why not, in a few words (never a piece of the text).
+std::string SaveShapeProblem(std::string_view text, Top top);
+
+}  // namespace server
