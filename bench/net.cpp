@@ -3,11 +3,16 @@
 // their share of the 16.7 ms frame (they run off the frame on the HTTP worker; the share says how
 // many frames a player waits).
 #include <openssl/evp.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <httplib.h>
@@ -90,6 +95,9 @@ public:
         return NetProtocol::ReadReply(res->status, res->body, key_);
     }
     std::string uid;
+    int pid() const { return server_->pid(); }
+    std::string host() const { return server_->host(); }
+    int port() const { return server_->port(); }
 
 private:
     Stand() : dir_(eng::Files::MakeTempDir("tidemark-bench-")) {
@@ -158,6 +166,112 @@ void RoundTripSave100KB(benchmark::State& state) {
     Percentiles(state, ms);
 }
 BENCHMARK(RoundTripSave100KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// N players at once, each with an account of their own; one cycle is a sign-in, a 100 KB save up
+// and the same save down, every exchange on a new connection as the game makes them. "trips/s"
+// counts exchanges, "cycles/s" whole cycles; p50/p99 are of one exchange, cycle_p99 of a cycle.
+void LoadSignInUploadDownload(benchmark::State& state) {
+    Stand& s = Stand::Get();
+    if (!s.ok()) return state.SkipWithError("tidemark-server did not start");
+    static int round = 0;
+    ++round;
+    const int players = static_cast<int>(state.range(0));
+    const std::string save = nlohmann::json{{"pad", Text(100 * 1000)}}.dump();
+    std::vector<double> trips, cycles;
+    std::mutex m;
+    std::atomic<int> failed{0};
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const auto until = t0 + std::chrono::seconds(3);
+        std::vector<std::thread> threads;
+        for (int p = 0; p < players; ++p) {
+            threads.emplace_back([&, p] {
+                const std::string login = "A_load-" + std::to_string(round) + "-" + std::to_string(p);
+                const nlohmann::ordered_json in = {{"uid", login}, {"uch", 2}, {"gcid", "g"}, {"name", "船长"}, {"ver", "0.1.0"}};
+                NetProtocol::Reply first = s.Send("Login", in);
+                if (!first.success) {
+                    ++failed;
+                    return;
+                }
+                const std::string uid = first.reply["data"]["uid"];
+                const nlohmann::ordered_json up = {{"uid", uid}, {"uch", 2}, {"slot", "1"}, {"minidata", "{}"}, {"savedata", save}};
+                const nlohmann::ordered_json down = {{"uid", uid}, {"uch", 2}, {"slot", "1"}};
+                std::vector<double> mine, mineCycles;
+                while (std::chrono::steady_clock::now() < until) {
+                    auto c0 = std::chrono::steady_clock::now();
+                    bool ok = true;
+                    for (const auto& [message, req] : {std::pair{"Login", &in}, {"UploadSaves", &up}, {"DownloadSaves", &down}}) {
+                        auto e0 = std::chrono::steady_clock::now();
+                        ok = s.Send(message, *req).success && ok;
+                        mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - e0).count());
+                    }
+                    if (!ok) ++failed;
+                    mineCycles.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c0).count());
+                }
+                std::lock_guard<std::mutex> lk(m);
+                trips.insert(trips.end(), mine.begin(), mine.end());
+                cycles.insert(cycles.end(), mineCycles.begin(), mineCycles.end());
+            });
+        }
+        for (auto& t : threads) t.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    const double seconds = 3.0 * static_cast<double>(state.iterations());
+    std::sort(cycles.begin(), cycles.end());
+    Percentiles(state, trips);
+    state.counters["trips/s"] = static_cast<double>(trips.size()) / seconds;
+    state.counters["cycles/s"] = static_cast<double>(cycles.size()) / seconds;
+    if (!cycles.empty()) state.counters["cycle_p99_ms"] = cycles[std::min(cycles.size() - 1, cycles.size() * 99 / 100)];
+    state.counters["failed"] = failed.load();
+}
+BENCHMARK(LoadSignInUploadDownload)->Arg(1)->Arg(8)->Arg(64)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double ServerRssMb(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Eight senders, each body just under the largest one the server takes: the server's memory
+// before, at its highest and a second after.
+void BurstOfLargeBodies(benchmark::State& state) {
+    Stand& s = Stand::Get();
+    if (!s.ok()) return state.SkipWithError("tidemark-server did not start");
+    signal(SIGPIPE, SIG_IGN);
+    const size_t limit = 4 * (8 * 1024 * 1024 + 4096);  // the stand's save and summary caps
+    const std::string body = "data=" + std::string(limit - 4096, 'A');
+    const double before = ServerRssMb(s.pid());
+    double peak = before;
+    for (auto _ : state) {
+        std::atomic<bool> done{false};
+        std::thread watch([&] {
+            while (!done) {
+                peak = std::max(peak, ServerRssMb(s.pid()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        std::vector<std::thread> senders;
+        for (int i = 0; i < 8; ++i) {
+            senders.emplace_back([&] {
+                for (int k = 0; k < 4; ++k) {
+                    httplib::Client cli(s.host(), s.port());
+                    cli.set_keep_alive(false);
+                    cli.Post("/UploadSaves", body, "application/x-www-form-urlencoded");
+                }
+            });
+        }
+        for (auto& t : senders) t.join();
+        done = true;
+        watch.join();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    state.counters["rss_before_MB"] = before;
+    state.counters["rss_peak_MB"] = peak;
+    state.counters["rss_after_MB"] = ServerRssMb(s.pid());
+}
+BENCHMARK(BurstOfLargeBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -231,13 +231,15 @@ struct GameServer::Http {
             // Replies go out as soon as they are written, never held back for an ACK.
             int one = 1;
             if (conn->fd >= 0) setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-            const char* over = nullptr;
+            std::string over;
             {
                 std::lock_guard<std::mutex> lk(self->connMutex_);
                 int& mine = self->perPeer_[conn->address];
-                if (self->open_ >= self->config_.maxConnections) over = "too many open connections";
-                else if (mine >= self->config_.maxConnectionsPerPeer) over = "too many open connections from that address";
-                if (over) {
+                if (self->open_ >= self->config_.maxConnections)
+                    over = "too many open connections (" + std::to_string(self->open_) + ")";
+                else if (mine >= self->config_.maxConnectionsPerPeer)
+                    over = "too many open connections from that address (" + std::to_string(mine) + ")";
+                if (!over.empty()) {
                     if (mine == 0) self->perPeer_.erase(conn->address);
                     conn->cut = true;
                     if (conn->fd >= 0) shutdown(conn->fd, SHUT_RDWR);
@@ -248,7 +250,7 @@ struct GameServer::Http {
                 }
                 self->conns_.insert(conn);
             }
-            if (over) LogRefusal(conn->peer, "a connection", over);
+            if (!over.empty()) LogRefusal(conn->peer, "a connection", over);
             *socketContext = conn;
         } else if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
             auto* conn = static_cast<Conn*>(*socketContext);

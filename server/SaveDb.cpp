@@ -223,15 +223,56 @@ void SaveDb::Checkpoints() {
     }
 }
 
+struct SaveDb::Write {
+    const std::function<bool(Conn&, std::string&)>* body;
+    bool done = false;
+    bool ok = false;
+    std::string error;
+};
+
 bool SaveDb::InTransaction(const std::function<bool(Conn&, std::string&)>& body, std::string& error) {
-    Lease conn(*this, error);
-    if (!conn) return false;
-    std::lock_guard<std::mutex> lk(writeMutex_);
-    if (!(*conn).Exec("BEGIN IMMEDIATE", error)) return false;
-    if (body(*conn, error) && (*conn).Exec("COMMIT", error)) return true;
-    std::string ignored;
-    (*conn).Exec("ROLLBACK", ignored);
-    return false;
+    Write mine{&body, false, false, {}};
+    std::unique_lock<std::mutex> lk(writeMutex_);
+    pending_.push_back(&mine);
+    while (!mine.done) {
+        if (writing_) {
+            writeCv_.wait(lk);
+            continue;
+        }
+        // Nobody is writing: this request writes the batch, its own and whatever waits with it.
+        writing_ = true;
+        std::vector<Write*> batch;
+        batch.swap(pending_);
+        lk.unlock();
+        std::string failure;
+        Lease conn(*this, failure);
+        bool begun = conn && (*conn).Exec("BEGIN IMMEDIATE", failure);
+        for (Write* w : batch) {
+            if (!begun) {
+                w->error = failure;
+                continue;
+            }
+            std::string ignored;
+            if (!(*conn).Exec("SAVEPOINT one_write", w->error)) continue;
+            w->ok = (*w->body)(*conn, w->error);
+            if (!w->ok) (*conn).Exec("ROLLBACK TO one_write", ignored);
+            (*conn).Exec("RELEASE one_write", ignored);
+        }
+        if (begun && !(*conn).Exec("COMMIT", failure)) {
+            std::string ignored;
+            (*conn).Exec("ROLLBACK", ignored);
+            for (Write* w : batch) {
+                w->ok = false;
+                w->error = failure;
+            }
+        }
+        lk.lock();
+        for (Write* w : batch) w->done = true;
+        writing_ = false;
+        writeCv_.notify_all();
+    }
+    if (!mine.ok) error = mine.error;
+    return mine.ok;
 }
 
 void SaveDb::Close() {

@@ -61,16 +61,23 @@ public:
 private:
     class Lease;
     std::unique_ptr<Conn> Connect(std::string& error);
-    // Runs `body` between BEGIN IMMEDIATE and COMMIT on a connection of its own while holding the
-    // write lock; when either the body or the commit fails it rolls back, so nothing of it is kept.
+    // Runs `body` as a write and returns once it is committed and on disk. Writes that arrive
+    // while another batch is being synced go into the next batch together, one transaction and
+    // one sync for all, each in a savepoint of its own: a body that fails is rolled back alone,
+    // and when the commit fails none is kept.
     bool InTransaction(const std::function<bool(Conn&, std::string&)>& body, std::string& error);
+    struct Write;
     void Checkpoints();
 
     std::string path_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Conn>> idle_;  // connections not in use
     bool open_ = false;
-    std::mutex writeMutex_;  // one writer at a time: SQLite would make the others sleep and retry
+    // One batch of writes at a time: SQLite would make other writers sleep and retry.
+    std::mutex writeMutex_;
+    std::condition_variable writeCv_;
+    std::vector<Write*> pending_;
+    bool writing_ = false;
 
     // WAL pages go back into the database on a thread of their own, not in an upload's commit.
     std::mutex checkpointMutex_;

@@ -42,6 +42,7 @@ public:
     std::string configPath() const { return root_ + "/tidemark.json"; }
     std::string logPath() const { return root_ + "/server.log"; }
     int port() const { return port_; }
+    int pid() const { return pid_; }
     std::string host() const { return host_; }
     std::string Log() const {
         std::ifstream in(logPath());

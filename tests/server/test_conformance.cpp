@@ -432,7 +432,9 @@ TEST(ConformanceCommandLine, BadSwitchesAndSettingsStopAtOnce) {
         const std::string log = server.Log();
         EXPECT_EQ(log.find("short"), std::string::npos) << "a key value in the log";
         // A bad setting stops the server with one line that says what to mend.
-        if (c.args.empty()) EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        if (c.args.empty()) {
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        }
     }
 }
 

@@ -73,13 +73,18 @@ protected:
 
 TEST_F(Hostile, IdleAndDrippingClientsNeitherHoldOthersNorStayPastTheirTime) {
     Start({{"maxConnections", 12}, {"maxConnectionsPerPeer", 6}, {"workers", 2}, {"requestSeconds", 1},
-           {"idleSeconds", 4}});
+           {"idleSeconds", 6}});
     const auto t0 = Clock::now();
+    // Which of several connections the server takes first is its own affair: of `n` opened at
+    // once past a cap by one, exactly one is closed.
+    auto closedOf = [](std::vector<std::unique_ptr<RawHttp>>& conns) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        return std::count_if(conns.begin(), conns.end(), [](auto& c) { return c->ClosedWithin(20); });
+    };
     // More idle connections than request threads: they hold no thread.
     std::vector<std::unique_ptr<RawHttp>> idle;
-    for (int i = 0; i < 6; ++i) idle.push_back(std::make_unique<RawHttp>(server->host(), server->port(), "127.0.0.1"));
-    RawHttp pastPeerCap(server->host(), server->port(), "127.0.0.1");
-    EXPECT_TRUE(pastPeerCap.ClosedWithin(2000)) << "a seventh connection from one address is closed at once";
+    for (int i = 0; i < 7; ++i) idle.push_back(std::make_unique<RawHttp>(server->host(), server->port(), "127.0.0.1"));
+    EXPECT_EQ(closedOf(idle), 1) << "a seventh connection from one address is closed at once";
 
     // One header line every 200 ms: every read is quick, the request never ends.
     std::atomic<long long> cutAfter{-1};
@@ -99,20 +104,23 @@ TEST_F(Hostile, IdleAndDrippingClientsNeitherHoldOthersNorStayPastTheirTime) {
     EXPECT_GE(cutAfter, 900) << "cut before its deadline";
     EXPECT_LE(cutAfter, 3000) << "a dripping client must be cut at the request deadline, not kept";
 
-    // Past the overall cap, a connection from a fresh address is closed too.
+    // Past the overall cap, a connection from a fresh address is closed too (once the dripper's and
+    // the honest player's connections are gone).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::vector<std::unique_ptr<RawHttp>> more;
     for (int i = 0; i < 6; ++i) more.push_back(std::make_unique<RawHttp>(server->host(), server->port(), "127.0.0.4"));
-    ASSERT_LT(MsSince(t0), 3500) << "the machine is too slow for this test's idle timeout";
-    RawHttp pastCap(server->host(), server->port(), "127.0.0.5");
-    EXPECT_TRUE(pastCap.ClosedWithin(2000));
+    more.push_back(std::make_unique<RawHttp>(server->host(), server->port(), "127.0.0.5"));
+    EXPECT_EQ(closedOf(more), 1) << "a thirteenth connection in all is closed at once\n" << server->Log();
+    ASSERT_LT(MsSince(t0), 5500) << "the machine is too slow for this test's idle timeout";
     // The idle ones go at their idle timeout, and then there is room again.
-    EXPECT_TRUE(idle[0]->ClosedWithin(6000));
-    EXPECT_TRUE(more[0]->ClosedWithin(6000));
+    for (auto& c : idle) EXPECT_TRUE(c->ClosedWithin(8000));
+    for (auto& c : more) EXPECT_TRUE(c->ClosedWithin(8000));
     EXPECT_EQ(Ask("Login", Login("A_honest")), "100");
 
     const std::string log = server->Log();
     EXPECT_NE(log.find("refused a connection from 127.0.0.1:"), std::string::npos) << log;
-    EXPECT_NE(log.find("refused a connection from 127.0.0.5:"), std::string::npos) << log;
+    EXPECT_NE(log.find(": too many open connections from that address (6)\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(": too many open connections (12)\n"), std::string::npos) << log;
     EXPECT_NE(log.find("refused a request from 127.0.0.3:"), std::string::npos) << log;
 }
 
