@@ -167,9 +167,18 @@ void RoundTripSave100KB(benchmark::State& state) {
 }
 BENCHMARK(RoundTripSave100KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The status of a reply the server wrote, without deciphering its payload: the load client below
+// measures the server, not the game's reader.
+int StatusOf(const httplib::Result& res) {
+    static const std::string kHead = "{\"code\":{\"code\":";
+    if (!res || res->status != 200 || res->body.compare(0, kHead.size(), kHead) != 0) return 0;
+    return std::atoi(res->body.c_str() + kHead.size());
+}
+
 // N players at once, each with an account of their own; one cycle is a sign-in, a 100 KB save up
-// and the same save down, every exchange on a new connection as the game makes them. "trips/s"
-// counts exchanges, "cycles/s" whole cycles; p50/p99 are of one exchange, cycle_p99 of a cycle.
+// and the same save down, every exchange on a new connection. The client sends bodies made once
+// and reads only the status, so that the figures are the server's. "trips/s" counts exchanges,
+// "cycles/s" whole cycles; p50/p99 are of one exchange, cycle_p99 of a whole cycle.
 void LoadSignInUploadDownload(benchmark::State& state) {
     Stand& s = Stand::Get();
     if (!s.ok()) return state.SkipWithError("tidemark-server did not start");
@@ -177,6 +186,10 @@ void LoadSignInUploadDownload(benchmark::State& state) {
     ++round;
     const int players = static_cast<int>(state.range(0));
     const std::string save = nlohmann::json{{"pad", Text(100 * 1000)}}.dump();
+    const tidemark::AesEcb key = *tidemark::AesEcb::FromKey(kKey);
+    auto body = [&](const nlohmann::ordered_json& req) {
+        return eng::Http::FormEncode({{"data", *NetProtocol::WriteRequest(req, key)}});
+    };
     std::vector<double> trips, cycles;
     std::mutex m;
     std::atomic<int> failed{0};
@@ -194,15 +207,20 @@ void LoadSignInUploadDownload(benchmark::State& state) {
                     return;
                 }
                 const std::string uid = first.reply["data"]["uid"];
-                const nlohmann::ordered_json up = {{"uid", uid}, {"uch", 2}, {"slot", "1"}, {"minidata", "{}"}, {"savedata", save}};
-                const nlohmann::ordered_json down = {{"uid", uid}, {"uch", 2}, {"slot", "1"}};
+                const std::pair<const char*, std::string> exchanges[] = {
+                    {"/Login", body(in)},
+                    {"/UploadSaves", body({{"uid", uid}, {"uch", 2}, {"slot", "1"}, {"minidata", "{}"}, {"savedata", save}})},
+                    {"/DownloadSaves", body({{"uid", uid}, {"uch", 2}, {"slot", "1"}})},
+                };
                 std::vector<double> mine, mineCycles;
                 while (std::chrono::steady_clock::now() < until) {
                     auto c0 = std::chrono::steady_clock::now();
                     bool ok = true;
-                    for (const auto& [message, req] : {std::pair{"Login", &in}, {"UploadSaves", &up}, {"DownloadSaves", &down}}) {
+                    for (const auto& [path, form] : exchanges) {
                         auto e0 = std::chrono::steady_clock::now();
-                        ok = s.Send(message, *req).success && ok;
+                        httplib::Client cli(s.host(), s.port());
+                        cli.set_keep_alive(false);
+                        ok = StatusOf(cli.Post(path, form, "application/x-www-form-urlencoded")) == 100 && ok;
                         mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - e0).count());
                     }
                     if (!ok) ++failed;

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <microhttpd.h>
+#include <simdjson.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -59,19 +60,23 @@ int Hex(char c) {
 bool FormDecode(std::string_view in, std::string& out) {
     out.clear();
     out.reserve(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-        char c = in[i];
-        if (c == '+') {
+    size_t i = 0;
+    while (i < in.size()) {
+        // Runs of plain characters go over whole; a Base64 field is almost all of them.
+        size_t run = i;
+        while (run < in.size() && in[run] != '%' && in[run] != '+') ++run;
+        out.append(in.data() + i, run - i);
+        if (run == in.size()) break;
+        if (in[run] == '+') {
             out += ' ';
-        } else if (c == '%') {
-            if (i + 2 >= in.size()) return false;
-            int hi = Hex(in[i + 1]), lo = Hex(in[i + 2]);
-            if (hi < 0 || lo < 0) return false;
-            out += static_cast<char>(hi * 16 + lo);
-            i += 2;
-        } else {
-            out += c;
+            i = run + 1;
+            continue;
         }
+        if (run + 2 >= in.size()) return false;
+        int hi = Hex(in[run + 1]), lo = Hex(in[run + 2]);
+        if (hi < 0 || lo < 0) return false;
+        out += static_cast<char>(hi * 16 + lo);
+        i = run + 3;
     }
     return true;
 }
@@ -121,6 +126,116 @@ constexpr const char* kMissing = "a member is missing or of the wrong kind";
 constexpr const char* kUnsafeName = "the name holds a control or direction character";
 constexpr const char* kNoAccount = "no account has that uid";
 constexpr const char* kBadSlot = "the slot is not 1 to 6";
+
+// UTF-8 as the JSON writer takes it: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool ValidUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    auto cont = [&](const unsigned char* q, unsigned char lo, unsigned char hi) { return q < end && *q >= lo && *q <= hi; };
+    while (p < end) {
+        unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+        } else if (c >= 0xc2 && c <= 0xdf) {
+            if (!cont(p + 1, 0x80, 0xbf)) return false;
+            p += 2;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            unsigned char lo = c == 0xe0 ? 0xa0 : 0x80, hi = c == 0xed ? 0x9f : 0xbf;
+            if (!cont(p + 1, lo, hi) || !cont(p + 2, 0x80, 0xbf)) return false;
+            p += 3;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            unsigned char lo = c == 0xf0 ? 0x90 : 0x80, hi = c == 0xf4 ? 0x8f : 0xbf;
+            if (!cont(p + 1, lo, hi) || !cont(p + 2, 0x80, 0xbf) || !cont(p + 3, 0x80, 0xbf)) return false;
+            p += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same bytes as the library's compact dump (no ASCII escaping of other characters), with
+// strings copied in runs: a reply carrying a save is almost all one long string.
+void AppendString(std::string& out, const std::string& s) {
+    if (!ValidUtf8(s)) {
+        out += ojson(s).dump(-1, ' ', false, ojson::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    size_t run = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(s, run, i - run);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            }
+        }
+        run = i + 1;
+    }
+    out.append(s, run, std::string::npos);
+    out += '"';
+}
+
+void AppendJson(std::string& out, const ojson& v) {
+    if (v.is_string()) {
+        AppendString(out, v.get_ref<const std::string&>());
+    } else if (v.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (!first) out += ',';
+            first = false;
+            AppendString(out, it.key());
+            out += ':';
+            AppendJson(out, it.value());
+        }
+        out += '}';
+    } else if (v.is_array()) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ',';
+            AppendJson(out, v[i]);
+        }
+        out += ']';
+    } else {
+        out += v.dump(-1, ' ', false, ojson::error_handler_t::replace);
+    }
+}
+
+// The request object: its members are read only as texts and whole numbers, so a nested value
+// keeps only its kind. None for a text that is not a JSON object.
+std::optional<json> ReadRequest(const std::string& text) {
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::object members;
+    if (parser.parse(text.data(), text.size()).get(members) != simdjson::SUCCESS) return std::nullopt;
+    json out = json::object();
+    for (auto field : members) {
+        json& slot = out[std::string(field.key)];
+        simdjson::dom::element v = field.value;
+        switch (v.type()) {
+            case simdjson::dom::element_type::STRING: slot = std::string(v.get_string().value_unsafe()); break;
+            case simdjson::dom::element_type::INT64: slot = v.get_int64().value_unsafe(); break;
+            case simdjson::dom::element_type::UINT64: slot = v.get_uint64().value_unsafe(); break;
+            case simdjson::dom::element_type::DOUBLE: slot = v.get_double().value_unsafe(); break;
+            case simdjson::dom::element_type::BOOL: slot = v.get_bool().value_unsafe(); break;
+            case simdjson::dom::element_type::NULL_VALUE: slot = nullptr; break;
+            case simdjson::dom::element_type::ARRAY: slot = json::array(); break;
+            case simdjson::dom::element_type::OBJECT: slot = json::object(); break;
+        }
+    }
+    return out;
+}
 
 const std::array<std::string, 5> kMessages{"Enter", "Login", "UploadSaves", "DownloadSaves", "VerifyId"};
 
@@ -504,15 +619,20 @@ void GameServer::Watch() {
 }
 
 std::string GameServer::Reply(const std::optional<ojson>& data, const json& code) {
-    ojson reply = ojson::object();
-    reply["code"] = ojson{{"code", code}};
+    std::string out = "{\"code\":{\"code\":" + code.dump() + "},\"data\":";
     if (data) {
-        std::optional<std::string> enc = key_.Encrypt(data->dump(-1, ' ', false, ojson::error_handler_t::replace));
-        reply["data"] = enc ? *enc : std::string();
+        std::string text;
+        AppendJson(text, *data);
+        std::optional<std::string> enc = key_.Encrypt(text);
+        // Base64 needs no escaping.
+        out += '"';
+        if (enc) out += *enc;
+        out += '"';
     } else {
-        reply["data"] = 0;
+        out += '0';
     }
-    return reply.dump();
+    out += '}';
+    return out;
 }
 
 std::optional<json> GameServer::OpenEnvelope(const std::string& body) {
@@ -520,9 +640,7 @@ std::optional<json> GameServer::OpenEnvelope(const std::string& body) {
     if (!field) return std::nullopt;
     std::optional<std::string> plain = key_.Decrypt(*field);
     if (!plain) return std::nullopt;
-    json request = json::parse(*plain, nullptr, false);
-    if (request.is_discarded() || !request.is_object()) return std::nullopt;
-    return request;
+    return ReadRequest(*plain);
 }
 
 int GameServer::Fail(const FailMode& mode, MHD_Connection* c, int& status) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the server checks of a save before storing it: the shape the game's own save reader
-// insists on, so a stored slot can always be loaded again. Read as a stream of tokens, never
-// built into a document, so a huge or deeply nested text costs no memory.
+// insists on, so a stored slot can always be loaded again. Checked with simdjson, which reads the
+// whole text (its UTF-8 included) at memory speed and stops at the first level too deep.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -241,7 +241,9 @@ TEST_F(Conformance, HostileTextsRoundTripVerbatimAndMakeNoFiles) {
     EXPECT_EQ(serverUids.size(), uids.size());
 
     const std::string uid = *serverUids.begin();
-    const std::string save = "{\"name\":\"x'); DELETE FROM slots; --\",\"path\":\"../../x\",\"nul\":\"\\u0000\"}";
+    // Every character the reply writer escapes, and some it must leave alone.
+    const std::string save = "{\"name\":\"x'); DELETE FROM slots; --\",\"path\":\"../../x\",\"nul\":\"\\u0000\","
+                             "\n\t\r \"esc\":\"q\\\" b\\\\ \\b\\f\\n\\r\\t \\u001f \\u007f / 船 😀 \\u2028\"}";
     const std::string mini = "{\"q\":\"' OR 1=1 --\"}";
     ASSERT_EQ(Send("UploadSaves", Upload(uid, "2", save, mini)).status(), "100");
     Exchange down = Send("DownloadSaves", Download(uid, "2"));
