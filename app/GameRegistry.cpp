@@ -12,6 +12,7 @@
 #include "port/PortSceneManager.h"
 #include "shell/scene/LoadingSceneManager.h"
 #include "shell/LoginSceneManager.h"
+#include "shell/dev/ChaosBanTool.h"
 #include "shell/scene/ShellRunnerCommands.h"
 #include "shell/util/UniqueNumber.h"
 #include "story/FirstEndController.h"
@@ -46,6 +47,7 @@ void RegisterGame(const eng::testing::BootOptions& options) {
     SecondEndController::Register();
     ThirdEndController::Register();
     RegisterShellRunnerCommands();
+    ChaosBanTool::Register();
 }
 
 }  // namespace tidemark

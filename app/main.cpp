@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/GameRegistry.h"
+#include "shell/dev/ChaosBanTool.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/MixerAudioBackend.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,7 @@ const char* kUsage =
     "  --data DIR          persistent data folder (default $XDG_DATA_HOME/tidemark)\n"
     "  --log-level LEVEL   error, warning, info or debug (default from tidemark.json)\n"
     "  --screen WxH        virtual screen size (default 640x1136)\n"
+    "  --cheats            developers only: the cheat panel in the Login scene, kept from then on\n"
     "  --help              this text\n";
 
 bool ParseUInt(const char* s, unsigned long long& out) {
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
             windowOpts.width = w;
             windowOpts.height = h;
             windowAsked = true;
+        } else if (a == "--cheats") {
+            ChaosBanTool::developerFlag = true;
         } else if (a == "--fullscreen") {
             windowOpts.fullscreen = true;
             windowAsked = true;

@@ -22,8 +22,7 @@
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"
-#include "shell/slots/ArchivesroomUI.h"
-#include "shell/slots/DoadSavaDataUI.h"
+#include "shell/slots/SlotListHooks.h"
 #include "world/CurrentSection.h"
 #include "world/Map.h"
 
@@ -88,8 +87,8 @@ std::optional<MiniSave>* SummaryByIndex(int num) {
 
 void RedrawSlotLists() {
     // Each redraws only while its panel is open.
-    ArchivesroomUI::GetInstance()->Refresh();
-    DoadSavaDataUI::GetInstance()->Refresh();
+    if (SlotListHooks::archivesRefresh) SlotListHooks::archivesRefresh();
+    if (SlotListHooks::loadListRefresh) SlotListHooks::loadListRefresh();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 
 namespace eng {
@@ -92,8 +94,57 @@ void Pass() {
     st.inputs.clear();  // a press for a widget that is gone now does nothing
 }
 
+// A widget's rect (from the top-left) on the virtual screen (from the bottom-left).
+Rect OnScreen(const Rect& r) { return {r.x, Renderer::screenSize().y - r.y - r.height, r.width, r.height}; }
+
+// A tap released on a button of the last pass presses it, as a click would in the usual debug GUI.
+void Clicks() {
+    for (const PointerEvent& e : Input::framePointerEvents()) {
+        if (e.kind != PointerEvent::Kind::Up) continue;
+        for (auto& w : S().last)
+            if ((w.kind == DebugGui::Kind::Button || w.kind == DebugGui::Kind::Toggle) && w.rect.width > 0 &&
+                OnScreen(w.rect).Contains(e.position)) {
+                DebugGui::Press(w.label);
+                break;
+            }
+    }
+}
+
+// Drawn above everything: buttons as dark boxes with their labels, labels as plain text.
+void Produce(DrawList& list) {
+    for (auto& w : S().last) {
+        if (w.rect.width <= 0 || w.rect.height <= 0) continue;
+        Rect r = OnScreen(w.rect);
+        const bool box = w.kind != DebugGui::Kind::Label;
+        if (box) {
+            DrawCommand b;
+            b.kind = DrawCommand::Kind::Image;
+            b.path = "DebugGui/" + w.label;
+            b.corners[0] = {r.xMin(), r.yMin()}, b.corners[1] = {r.xMin(), r.yMax()};
+            b.corners[2] = {r.xMax(), r.yMax()}, b.corners[3] = {r.xMax(), r.yMin()};
+            b.rect = r;
+            b.color = {0.1f, 0.1f, 0.12f, 0.8f};
+            list.commands.push_back(std::move(b));
+        }
+        DrawCommand t;
+        t.kind = DrawCommand::Kind::Text;
+        t.path = "DebugGui/" + w.label;
+        t.text = w.kind == DebugGui::Kind::TextField ? w.label + ": " + w.value : w.label;
+        t.runs.push_back({t.text, Color::white()});
+        t.rect = r;
+        t.fontSize = 18;
+        t.alignment = box ? 4 : 3;
+        t.color = Color::white();
+        list.commands.push_back(std::move(t));
+    }
+}
+
 void Hook() {
-    static const bool once = (Engine::AddModule(FramePhase::EndOfFrame, Pass, [] { S() = State{}; }), true);
+    static const bool once = [] {
+        Engine::AddModule(FramePhase::EndOfFrame, [] { Clicks(); Pass(); }, [] { S() = State{}; });
+        Renderer::AddProducer(300, Produce);
+        return true;
+    }();
     (void)once;
 }
 

@@ -45,6 +45,9 @@ struct DrawCommand {
     bool wrap = true;
     bool outline = false, shadow = false;
     Color effectColor{0, 0, 0, 0.5f};
+    // Where mesh effects moved each code point of `text` from its laid-out place (screen pixels);
+    // empty when nothing moved.
+    std::vector<Vec2> glyphOffsets;
 
     // Line: points in screen pixels.
     std::vector<Vec2> points;

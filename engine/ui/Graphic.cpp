@@ -10,6 +10,7 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/RichText.h"
 
 namespace eng {
@@ -87,6 +88,14 @@ std::string Image::DumpInfo() const {
 
 // ---- Text -------------------------------------------------------------------
 
+namespace {
+bool HasMeshEffect(const GameObject& go) {
+    for (auto& c : go.components())
+        if (c->alive() && dynamic_cast<const IMeshModifier*>(c.get())) return true;
+    return false;
+}
+}  // namespace
+
 Text::Text() : Graphic(kText) { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
 
 void Text::SetText(std::string value) {
@@ -128,8 +137,75 @@ bool Text::GetLayoutSizes(int axis, float& min, float& preferred, float& flexibl
     return true;
 }
 
+void Text::PopulateMesh(VertexHelper& vh) const {
+    vh.Clear();
+    float wrap = 0;
+    if (horizontalOverflow == HorizontalWrapMode::Wrap)
+        if (auto* rt = rectTransform()) wrap = std::max(rt->rect().width, 0.001f);
+    const FontMetrics& fm = FontMetrics::Get();
+    const float height = fm.LineHeight(fontSize);
+    const float step = height * lineSpacing;
+    auto lines = detail::BreakLines(codePoints_, fontSize, wrap);
+    auto quad = [&](float x0, float top, float x1, float bottom) {
+        UIVertex c[4];
+        c[0].position = {x0, bottom, 0};
+        c[1].position = {x0, top, 0};
+        c[2].position = {x1, top, 0};
+        c[3].position = {x1, bottom, 0};
+        c[0].uv0 = {0, 0}, c[1].uv0 = {0, 1}, c[2].uv0 = {1, 1}, c[3].uv0 = {1, 0};
+        for (auto& v : c) v.color = color;
+        vh.AddQuad(c);
+    };
+    // Every code point gets its quad, in text order; what no line shows (a line break, a space
+    // dropped at a wrap) is a quad of no size where the pen stopped.
+    size_t next = 0;
+    float penX = 0, top = 0;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const auto& line = lines[li];
+        const float lineTop = -static_cast<float>(li) * step;
+        for (; next < line.begin; ++next) quad(penX, top, penX, top);
+        penX = 0;
+        top = lineTop;
+        for (size_t k = line.begin; k < line.end; ++k, ++next) {
+            float adv = codePoints_[k] == '\n' ? 0 : fm.Advance(codePoints_[k], fontSize);
+            quad(penX, top, penX + adv, top - height);
+            penX += adv;
+        }
+    }
+    for (; next < codePoints_.size(); ++next) quad(penX, top, penX, top);
+}
+
+void Text::BuildMesh(VertexHelper& vh) const {
+    PopulateMesh(vh);
+    if (!gameObject_) return;
+    for (auto& c : gameObject_->components()) {
+        if (!c->alive()) continue;
+        auto* m = dynamic_cast<IMeshModifier*>(c.get());
+        if (!m) continue;
+        if (auto* e = dynamic_cast<BaseMeshEffect*>(m); e && !e->IsActive()) continue;
+        m->ModifyMesh(vh);
+    }
+}
+
 void Text::FillDrawCommand(DrawCommand& cmd, Color mul) const {
     cmd.kind = DrawCommand::Kind::Text;
+    cmd.glyphOffsets.clear();
+    if (gameObject_ && HasMeshEffect(*gameObject_)) {
+        VertexHelper plain, moved;
+        PopulateMesh(plain);
+        BuildMesh(moved);
+        const int n = std::min(plain.currentVertCount(), moved.currentVertCount()) / 4;
+        bool any = false;
+        std::vector<Vec2> offsets(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            UIVertex a, b;
+            plain.PopulateUIVertex(a, 4 * i);
+            moved.PopulateUIVertex(b, 4 * i);
+            offsets[static_cast<size_t>(i)] = {b.position.x - a.position.x, b.position.y - a.position.y};
+            any = any || offsets[static_cast<size_t>(i)] != Vec2{};
+        }
+        if (any) cmd.glyphOffsets = std::move(offsets);
+    }
     cmd.text = displayed_;
     cmd.fontSize = fontSize;
     cmd.alignment = static_cast<int>(alignment);

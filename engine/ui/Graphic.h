@@ -1,6 +1,7 @@
 #pragma once
 // What a canvas draws and what the pointer hits. A graphic takes the pointer when raycastTarget is
-// on, wherever its rectangle is (colour and alpha do not matter). Button transitions and toggle
+// on, wherever its rectangle is (colour and alpha do not matter), unless its raycast filter refuses
+// the point. Button transitions and toggle
 // marks tint a graphic through its renderer colour, so the colour the game sets stays its own.
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ namespace eng {
 
 class Canvas;
 class Sprite;
+class VertexHelper;
 struct DrawCommand;
 
 class Graphic : public UIBehaviour, public IColorTarget {
@@ -37,6 +39,16 @@ public:
     // Fills the kind-specific fields of a draw command. The canvas pass has set its place and its
     // colour (color times `mul`, the renderer colour with the group alpha).
     virtual void FillDrawCommand(DrawCommand& cmd, Color mul) const = 0;
+
+    // The raycast filter: whether a pointer at `worldPoint` (the canvas's world space; an overlay
+    // canvas has no camera, so that is the screen point about the screen's middle) may hit this
+    // graphic inside its rectangle. The event system and the harness's taps both ask it.
+    virtual bool IsRaycastLocationValid(Vec2 worldPoint) const {
+        (void)worldPoint;
+        return true;
+    }
+    // False for a graphic that only takes the pointer and draws nothing.
+    virtual bool HasGeometry() const { return true; }
 
 protected:
     explicit Graphic(uint32_t kind) : UIBehaviour(kGraphic | kind) {}
@@ -111,6 +123,12 @@ public:
     void ReadProperties(PropertyReader& r) override;
     std::string DumpInfo() const override;
     const std::string* VisibleText() const override { return &displayed_; }
+
+    // The text's quads (MeshEffect.h), laid out as it is drawn: pen positions from each line's left
+    // edge, line tops down from the block's top. BuildMesh runs the mesh effects of this object
+    // after, in component order; the draw command carries what they moved.
+    void PopulateMesh(VertexHelper& vh) const;
+    void BuildMesh(VertexHelper& vh) const;
 
 private:
     void Rebuild();

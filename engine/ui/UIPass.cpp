@@ -377,6 +377,7 @@ std::vector<RaycastResult> UIPass::RaycastAll(Vec2 screen) {
             if (!n.bounds.Contains(p)) continue;
             Vec2 local;
             if (!n.world.Inverse(p, local) || !n.rect.Contains(local)) continue;
+            if (!it.graphic->IsRaycastLocationValid(p)) continue;
             out.push_back({n.go, it.graphic, g.sortingOrder, depth, screen});
         }
     }
@@ -391,7 +392,7 @@ void UIPass::Draw(DrawList& list) {
         const Group& g = g_groups[static_cast<size_t>(gi)];
         int open = -1;
         for (const Item& it : g.items) {
-            if (!it.draw) continue;
+            if (!it.draw || !it.graphic->HasGeometry()) continue;
             const Node& n = g_nodes[static_cast<size_t>(it.node)];
             if ((it.graphic->uiKind() & UIBehaviour::kText) && static_cast<Text*>(it.graphic)->displayedText().empty())
                 continue;

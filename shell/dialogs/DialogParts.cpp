@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "shell/log/tLog.h"
+#include "shell/slots/SlotItems.h"
 
 eng::GameObject* DialogParts::Find(const DecendantsBag& bag, const std::string& resource, const std::string& part) {
     eng::GameObject* go = UIHelper::Get(bag, part);
@@ -59,6 +60,9 @@ const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& Dialo
          {{"StatusTxt", K::Text}, {"judge_button_yes", K::Button}, {"judge_button_yesText", K::Text},
           {"soundImageOn", K::Object}, {"soundImageOff", K::Object}, {"CloseBtn", K::Button}, {"LoginBtn", K::Button},
           {"ChangeAccountBtn", K::Button}}},
+        {"Port/Archivesroom/DataSL", SlotItems::ListParts()},
+        {"Login/loginDataSL", SlotItems::ListParts()},
+        {"Login/DataSLwindow", SlotItems::WindowParts()},
     };
     return parts;
 }

@@ -12,6 +12,7 @@
 #include "shell/core/Grid.h"
 #include "shell/dialogs/LittleLoadingUI.h"
 #include "shell/dialogs/ReminderUI.h"
+#include "shell/log/MessageCenter.h"
 #include "shell/log/tLog.h"
 #include "shell/net/NetProtocol.h"
 #include "shell/net/NetSettings.h"
@@ -165,6 +166,7 @@ void NetMessager::NetworkLoss(bool entrance) {
     }
     outlets().closeBusy();
     outlets().reminder("error_26", "", nullptr);
+    Brenmoor::MessageCenter::Dispatch(Global::netMsger.get(), NetworkLossNotice);
 }
 
 // ---- entrance ---------------------------------------------------------------------------------

@@ -26,6 +26,9 @@ public:
     // The game server's base address: empty until an entrance reply gave a sound one.
     inline static std::string SER_URL;
     inline static const std::string SUB_CHANNEL = "PRE";
+    // Posted on the message bus once for every game-server message lost to a connection failure
+    // (its callback never runs), so whatever covers the screen while waiting can go.
+    inline static const std::string NetworkLossNotice = "NetworkLoss";
 
     void Awake() override;
 

@@ -59,4 +59,8 @@ public:
     static void Refresh();
     // The sea map takes over after a battle (and a new game starts).
     static void OnExitBattleScene();
+    // A test battle on a fresh game: every captain skill, nine test ships with full crews, against
+    // the merchant fleet "2712". A ship or fleet row the tables lack is an error line and only that
+    // step is left out.
+    static void InitTestData();
 };

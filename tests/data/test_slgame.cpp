@@ -22,8 +22,7 @@
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"
-#include "shell/slots/ArchivesroomUI.h"
-#include "shell/slots/DoadSavaDataUI.h"
+#include "shell/slots/SlotListHooks.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/TempDir.h"
 #include "tests/shell/UseAssets.h"
@@ -45,8 +44,8 @@ protected:
         ASSERT_TRUE(eng::Files::WriteFileAtomic(eng::Files::Join(dir.path, "tidemark.json"), cfg.dump()));
         eng::Application::SetPersistentDataPath(dir.path);
         ASSERT_TRUE(eng::Settings::Init(dir.path));
-        ArchivesroomUI::refresh = [this] { ++redraws; };
-        DoadSavaDataUI::refresh = [this] { ++redraws; };
+        SlotListHooks::archivesRefresh = [this] { ++redraws; };
+        SlotListHooks::loadListRefresh = [this] { ++redraws; };
         Grid::userData.reset();
         Grid::map.reset();
         Grid::tryTrainbag.reset();

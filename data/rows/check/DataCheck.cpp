@@ -397,6 +397,11 @@ private:
                 }
             }
         }
+        // The one prefab read from the assets root: the cheat panel's material list.
+        if (eng::Files::Exists(eng::Files::Join(dir_, "MatIdShow.json"))) {
+            ++report_.prefabs;
+            for (auto& e : eng::PrefabReader::Validate("MatIdShow")) Err(e);
+        }
     }
 
     std::string dir_;

@@ -359,8 +359,11 @@ void Painter::DrawGlyphs(const DrawCommand& c, Vec2 offset, const Color* tint) {
             if (col.a == 0) continue;
             SDL_SetTextureColorMod(g.texture, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(g.texture, col.a);
+            // Mesh effects (letter spacing) move single glyphs; y grows downwards on the target.
+            Vec2 moved = it.index < c.glyphOffsets.size() ? c.glyphOffsets[it.index] : Vec2{};
             // Whole target pixels keep the glyphs crisp.
-            SDL_FRect dst{std::round(origin.x + it.x * vp_.scale) + g.offsetX, std::round(origin.y),
+            SDL_FRect dst{std::round(origin.x + (it.x + moved.x) * vp_.scale) + g.offsetX,
+                          std::round(origin.y - moved.y * vp_.scale),
                           static_cast<float>(g.w), static_cast<float>(g.h)};
             SDL_RenderCopyF(r_, g.texture, nullptr, &dst);
         }

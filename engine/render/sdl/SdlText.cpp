@@ -276,11 +276,17 @@ TextLayout LayoutText(const std::vector<TextPiece>& pieces, int fontSize, float 
 
     std::u32string s;
     std::vector<int> runOf;
+    std::vector<size_t> indexOf;
+    size_t index = 0;
     for (const auto& p : pieces)
         for (char32_t cp : Utf8::Decode(p.text)) {
-            if (cp == '\r') continue;
+            if (cp == '\r') {
+                ++index;
+                continue;
+            }
             s.push_back(cp);
             runOf.push_back(p.run);
+            indexOf.push_back(index++);
         }
     std::vector<float> adv(s.size());
     for (size_t i = 0; i < s.size(); ++i) adv[i] = s[i] == '\n' ? 0 : Fonts::Advance(fontSize, s[i]);
@@ -289,7 +295,7 @@ TextLayout LayoutText(const std::vector<TextPiece>& pieces, int fontSize, float 
         TextLayout::Line line;
         float x = 0;
         for (size_t k = b; k < e; ++k) {
-            line.items.push_back({s[k], x, runOf[k]});
+            line.items.push_back({s[k], x, runOf[k], indexOf[k]});
             x += adv[k];
         }
         size_t keep = e;

@@ -56,6 +56,7 @@ struct TextLayout {
         char32_t cp;
         float x;  // pen position from the line's left edge
         int run;  // index into the pieces the text came from
+        size_t index = 0;  // code point of the pieces joined, counted from 0
     };
     struct Line {
         std::vector<Item> items;

@@ -1,0 +1,5 @@
+#include "cardrun/CardMapUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void CardMapUI::Destrory() { NotBuiltYet("CardMapUI::Destrory"); }

@@ -1,0 +1,12 @@
+#pragma once
+// The card run's area map (placeholder until the card run is built): the mark of its automatic
+// save, which the slot "6" upload reply reads and clears, and its close.
+#include "shell/ui/SingletonBase.h"
+
+class CardMapUI : public SingletonBase<CardMapUI> {
+public:
+    // Set when the map opens and uploads slot "6" by itself.
+    bool autoSave = false;
+    // Closes the map and the panels it opened. Not built yet: says so, once.
+    void Destrory();
+};

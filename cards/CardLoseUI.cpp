@@ -1,0 +1,5 @@
+#include "cards/CardLoseUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void CardLoseUI::PopAndDestroy() { NotBuiltYet("CardLoseUI::PopAndDestroy"); }
