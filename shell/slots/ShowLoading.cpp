@@ -13,6 +13,7 @@
 #include "shell/log/tLog.h"
 #include "shell/net/NetMessager.h"
 #include "shell/slots/DataSLController.h"
+#include "shell/ui/UIHelper.h"
 #include "shell/ui/UIManager.h"
 #include "world/PortUtil.h"
 
@@ -78,7 +79,8 @@ void ShowLoading::DoLoad() {
             canvas->overrideSorting = true;
             canvas->sortingOrder = 10066;
         }
-        if (eng::GameObject* text = made->FindDeep("scenechange_text"))
+        DecendantsBag bag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(made, nullptr, false);
+        if (eng::GameObject* text = UIHelper::Get(bag, "scenechange_text"))
             if (auto* t = text->GetComponent<eng::Text>()) t->SetText(tip);
     } else {
         tLog::LogError("ShowLoading: no loading picture; the load goes on without it", "");
