@@ -37,7 +37,10 @@ void ChaosBanTool::Register() {
     if (!developerFlag) return;
     eng::SceneManager::sceneLoaded.Add([](eng::Scene& scene) {
         if (scene.name != "Login" || g_placed) return;
-        g_placed = eng::GameObject::Create("ChaosBanTool")->AddComponent<ChaosBanTool>();
+        eng::GameObject* go = eng::GameObject::Create("ChaosBanTool");
+        // Kept at once: a script may leave Login before the tool's first frame.
+        eng::Object::DontDestroyOnLoad(go);
+        g_placed = go->AddComponent<ChaosBanTool>();
     });
 }
 
