@@ -1,6 +1,5 @@
 #include "shell/slots/ArchivesroomUI.h"
 
-#include "data/save/SLGameManager.h"
 #include "port/PortSceneManager.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
@@ -28,14 +27,11 @@ void ArchivesroomUI::InitArchivesUI() {
 }
 
 void ArchivesroomUI::InitData() {
-    for (int n = 1; n <= SlotItems::kSlots; ++n)
-        DialogParts::OnClick(ArchivesroomUIDecendantsBag, PanelPath, SlotItems::Part(n),
-                             [n] { ArchivesroomUI::GetInstance()->ClickItem(n); });
+    SlotItems::ConnectItems(ArchivesroomUIDecendantsBag, PanelPath, [](int n) { ArchivesroomUI::GetInstance()->ClickItem(n); });
 }
 
 void ArchivesroomUI::Refresh() {
-    if (!ArchivesUI) return;
-    for (int i = 0; i < SlotItems::kSlots; ++i) RefreshItemMiniData(i, SLGameManager::LoadMiniSave(i));
+    if (ArchivesUI) SlotItems::DrawAll(ArchivesroomUIDecendantsBag, PanelPath);
 }
 
 void ArchivesroomUI::RefreshItemMiniData(int itemNum, const std::optional<MiniSave>& miniSave) {

@@ -84,6 +84,18 @@ std::string SummaryName(int slot) {
     return {};
 }
 
+// A download's status: its message for a refusal (the main game's and the trial's are the same),
+// a log line for one of no meaning; true only for 100.
+bool DownloadSucceeded(const json& reply, const std::string& handler) {
+    const std::string status = NetProtocol::StatusText(reply);
+    if (status == "100") return true;
+    if (status == "301") Box("IOSerror_8");
+    else if (status == "302") Box("IOSerror_14");
+    else if (status == "404" || status == "600") Box("IOSerror_2");
+    else tLog::LogError(handler + "参数异常,得到code为:" + status, "");
+    return false;
+}
+
 void ReportUserToStore() { eng::StoreSdk::AnalyticsEvent("user", Global::uid + " " + Global::username); }
 
 }  // namespace
@@ -129,14 +141,7 @@ void DataSLController::UpdateSaveCallback(const json& reply, bool) {
 
 void DataSLController::DownloadSaveCallback(const json& reply, bool) {
     DestroyLoadingPicture();
-    const std::string status = NetProtocol::StatusText(reply);
-    if (status == "301") return Box("IOSerror_8");
-    if (status == "302") return Box("IOSerror_14");
-    if (status == "404" || status == "600") return Box("IOSerror_2");
-    if (status != "100") {
-        tLog::LogError("DownloadSaveCallback参数异常,得到code为:" + status, "");
-        return;
-    }
+    if (!DownloadSucceeded(reply, "DownloadSaveCallback")) return;
 
     Payload p(reply);
     std::string saveText, miniText;
@@ -218,14 +223,7 @@ void DataSLController::UpdateCardSaveCallback(const json& reply, bool) {
 
 void DataSLController::DownloadCardSaveCallback(const json& reply, bool) {
     LittleLoadingUI::GetInstance()->PopAndDestroy();
-    const std::string status = NetProtocol::StatusText(reply);
-    if (status == "302") return Box("IOSerror_14");
-    if (status == "301") return Box("IOSerror_8");
-    if (status == "404" || status == "600") return Box("IOSerror_2");
-    if (status != "100") {
-        tLog::LogError("DownloadCardSaveCallback参数异常,得到code为:" + status, "");
-        return;
-    }
+    if (!DownloadSucceeded(reply, "DownloadCardSaveCallback")) return;
 
     Payload p(reply);
     std::string saveText, miniText;

@@ -28,14 +28,11 @@ void DoadSavaDataUI::ShowDoadSavaDataPanel() {
 }
 
 void DoadSavaDataUI::InitData() {
-    for (int n = 1; n <= SlotItems::kSlots; ++n)
-        DialogParts::OnClick(DoadSavaDataPanelBag, PanelPath, SlotItems::Part(n),
-                             [n] { DoadSavaDataUI::GetInstance()->ClickItem(n); });
+    SlotItems::ConnectItems(DoadSavaDataPanelBag, PanelPath, [](int n) { DoadSavaDataUI::GetInstance()->ClickItem(n); });
 }
 
 void DoadSavaDataUI::Refresh() {
-    if (!DoadSavaDataPanel) return;
-    for (int i = 0; i < SlotItems::kSlots; ++i) RefreshItemMiniData(i, SLGameManager::LoadMiniSave(i));
+    if (DoadSavaDataPanel) SlotItems::DrawAll(DoadSavaDataPanelBag, PanelPath);
 }
 
 void DoadSavaDataUI::RefreshItemMiniData(int itemNum, const std::optional<MiniSave>& miniSave) {

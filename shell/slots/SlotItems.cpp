@@ -1,6 +1,7 @@
 #include "shell/slots/SlotItems.h"
 
 #include "data/rows/world/PortConf.h"
+#include "data/save/SLGameManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/core/Global.h"
 #include "shell/log/tLog.h"
@@ -32,6 +33,14 @@ void SlotItems::Draw(const DecendantsBag& bag, const std::string& resource, int 
     DialogParts::SetText(bag, resource, Part(n, "_Text5"), AreaName(*mini));
     DialogParts::SetText(bag, resource, Part(n, "_Text7"), FightCount(*mini));
     DialogParts::SetText(bag, resource, Part(n, "_Text8"), Date(*mini));
+}
+
+void SlotItems::DrawAll(const DecendantsBag& bag, const std::string& resource) {
+    for (int i = 0; i < kSlots; ++i) Draw(bag, resource, i + 1, SLGameManager::LoadMiniSave(i));
+}
+
+void SlotItems::ConnectItems(const DecendantsBag& bag, const std::string& resource, void (*click)(int n)) {
+    for (int n = 1; n <= kSlots; ++n) DialogParts::OnClick(bag, resource, Part(n), [click, n] { click(n); });
 }
 
 void SlotItems::DrawUser(const DecendantsBag& bag, const std::string& resource) {

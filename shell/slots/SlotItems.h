@@ -20,6 +20,10 @@ public:
     // Slot n (1 to 4) from its summary: filled shows "_Text1" to "_Text8" and "_title" with the
     // slot's facts, empty hides them; "_Text9" shows exactly when the slot is empty.
     static void Draw(const DecendantsBag& bag, const std::string& resource, int n, const std::optional<MiniSave>& mini);
+    // All four slots from the summaries in memory.
+    static void DrawAll(const DecendantsBag& bag, const std::string& resource);
+    // Each slot button calls `click` with its number.
+    static void ConnectItems(const DecendantsBag& bag, const std::string& resource, void (*click)(int n));
     // "Text_gamecenter" (the user name, or nothing) and "Text_id" (the user id).
     static void DrawUser(const DecendantsBag& bag, const std::string& resource);
 
