@@ -102,12 +102,25 @@ TEST_F(SlotPanelsTest, SavingToSlot3FromTheArchiveRoomStoresTheReturnedSummaryAn
     EXPECT_EQ(PartText(Archive(), "Item_3_Text1"), "3");
     EXPECT_FALSE(SLGameManager::miniSaveData1);
 
+    // A summary naming a port the tables lack still shows filled, with the id for its name.
+    {
+        eng::LogCapture log;
+        SLGameManager::SaveMiniSaveToM(MiniText("99999"), "miniSlot_2");
+        EXPECT_EQ(PartText(Archive(), "Item_2_Text3"), "99999");
+        EXPECT_TRUE(log.Contains("99999"));
+    }
+
     // The server holds the running game's text in slot 3.
     const std::string text = *SLGameManager::GetDataStr();
     std::optional<json> got;
     net->DownloadSave("3", [&](const json& r, bool) { got = r; });
     ASSERT_TRUE(Until([&] { return got.has_value(); }));
     EXPECT_EQ((*got)["data"]["saveStr"], text);
+
+    // Back to the port: the panel stack is emptied and the port rebuilds its main screen.
+    CloseBox();
+    Tap(Archive(), "Button_2");
+    EXPECT_TRUE(Stack().empty());
 }
 
 TEST_F(SlotPanelsTest, AnAutosaveIsSilentAndDownloadsStoreUnderTheirSummaryNamesThenEnterThePort) {

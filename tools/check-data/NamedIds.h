@@ -92,5 +92,12 @@ inline std::vector<rows::NamedId> NamedIds() {
     for (const char* t : {"Tid_897", "Tid_898", "Tid_1112"}) ids.push_back({"zh", t});
     for (int i = 913; i <= 919; ++i) ids.push_back({"zh", "Tid_" + std::to_string(i)});
     for (int i = 932; i <= 937; ++i) ids.push_back({"zh", "Tid_" + std::to_string(i)});
+    // Texts the save slots, their transfers and the loading tips show by id.
+    for (const char* t : {"Tid_1202", "Tid_1219", "Tid_1220", "Tid_1221", "Tid_1223", "Tid_1224", "Tid_1225",
+                          "IOSerror_2", "IOSerror_8", "IOSerror_9", "IOSerror_14", "error_24", "error_25", "error_26"})
+        ids.push_back({"zh", t});
+    for (const char* t : {"chatId_129", "chatId_299", "chatId_300", "chatId_301", "chatId_302", "chatId_303",
+                          "chatId_305", "chatId_306", "chatId_307", "chatId_308"})
+        ids.push_back({"chatId_zh", t});
     return ids;
 }
