@@ -18,7 +18,17 @@ std::string JsonDataManager::FileNameOf(const std::string& filename) {
 }
 
 JsonDataManager::Table JsonDataManager::Parse(const std::string& filename) {
-    const std::string path = JsonDataPath + FileNameOf(filename);
+    return ParseAt(JsonDataPath + FileNameOf(filename));
+}
+
+JsonDataManager::Table JsonDataManager::getResource(const std::string& path) {
+    if (auto it = ResourceDictionary.find(path); it != ResourceDictionary.end()) return it->second;
+    Table t = ParseAt(path);
+    if (t) ResourceDictionary[path] = t;
+    return t;
+}
+
+JsonDataManager::Table JsonDataManager::ParseAt(const std::string& path) {
     auto text = LoadJsonFromFile(path);
     if (!text) return nullptr;
     Json value;
@@ -75,6 +85,7 @@ JsonDataManager::Table JsonDataManager::getDataById(const std::string& filename,
 void JsonDataManager::Clear() {
     JsonDataDictionary.clear();
     HashtableDictionary.clear();
+    ResourceDictionary.clear();
 }
 
 size_t JsonDataManager::cachedTableCount() { return JsonDataDictionary.size(); }

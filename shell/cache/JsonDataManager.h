@@ -25,6 +25,9 @@ public:
     static Table getDataById(const std::string& filename, const std::optional<std::string>& id);
     // The text of a text resource (a full resource path); none with "检查配置文件:" + path when missing.
     static std::optional<std::string> LoadJsonFromFile(const std::string& jsonName);
+    // A JSON text resource by its full path (a section layout, "MapData/<id>"), parsed once and kept
+    // beside the tables until the scene changes; none with the same log lines as a table.
+    static Table getResource(const std::string& path);
     static void Clear();
     // The file a table name is read from: the name itself, except "RogueLikeCardConf", which is the
     // same card table as "roguelikecardconf" (one file, so checkouts on case-blind disks agree).
@@ -40,5 +43,7 @@ private:
     };
     inline static std::map<std::string, Table> JsonDataDictionary;
     inline static std::map<std::string, ById> HashtableDictionary;
+    inline static std::map<std::string, Table> ResourceDictionary;
     static Table Parse(const std::string& filename);
+    static Table ParseAt(const std::string& path);
 };

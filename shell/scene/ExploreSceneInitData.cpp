@@ -20,8 +20,8 @@ const bool kResetHooked = [] {
 
 void ExploreSceneInitData::InitData() {
     forward = "8";
-    player_x = 36.9f;
-    player_y = 38.05f;
+    player_x = kStartX;
+    player_y = kStartY;
     const std::string port = PortSceneInitData::portTypeId.value_or("");
     std::optional<PortConf> row = PortConf::ById(port);
     if (!row) {

@@ -10,6 +10,10 @@ class ExploreSceneInitData {
 public:
     ExploreSceneInitData() = delete;
 
+    // Where a new game's ship starts, in the home port's section.
+    static constexpr float kStartX = 36.9f;
+    static constexpr float kStartY = 38.05f;
+
     inline static float player_x = 0;
     inline static float player_y = 0;
     inline static std::optional<std::string> forward;  // "1" to "8", the ship's direction frame

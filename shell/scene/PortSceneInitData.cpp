@@ -18,7 +18,7 @@ const bool kResetHooked = [] {
 }  // namespace
 
 void PortSceneInitData::InitData() {
-    portTypeId = "32221";
+    portTypeId = kHomePort;
     portLocationType = PortBuildId::main;
 }
 

@@ -43,7 +43,8 @@ public:
     inline static bool NewCardEnd = false;
     inline static bool NewCardWin = false;
 
-    // The home port "32221", opened on its main screen.
+    inline static const std::string kHomePort = "32221";
+    // The home port, opened on its main screen.
     static void InitData();
     // Clears everything but portTypeId and portLocationType; also zeroes the chase counter.
     static void Refresh();

@@ -1,6 +1,7 @@
 #pragma once
-// A copy of the sample world's tables (assets/JsonData) in a temporary folder, removed with the
-// object, for tests that break a few rows and look at what reads or checks them.
+// A copy of the sample world's tables (assets/JsonData) and section layouts (assets/MapData) in a
+// temporary folder, removed with the object, for tests that break a few rows and look at what
+// reads or checks them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,11 @@ public:
         EXPECT_TRUE(eng::Files::MakeDirs(dir_ + "/JsonData"));
         for (const std::string& name : eng::Files::ListDir(Sample()))
             EXPECT_TRUE(eng::Files::WriteFileAtomic(File(name), ReadFrom(Sample() + "/" + name))) << name;
+        EXPECT_TRUE(eng::Files::MakeDirs(dir_ + "/MapData"));
+        for (const std::string& name : eng::Files::ListDir(Layouts())) {
+            if (name.size() <= 5 || name.compare(name.size() - 5, 5, ".json") != 0) continue;
+            EXPECT_TRUE(eng::Files::WriteFileAtomic(dir_ + "/MapData/" + name, ReadFrom(Layouts() + "/" + name))) << name;
+        }
     }
     ~SampleCopy() { eng::Files::RemoveTree(dir_); }
     SampleCopy(const SampleCopy&) = delete;
@@ -35,6 +41,13 @@ public:
         change(j);
         ASSERT_TRUE(eng::Files::WriteFileAtomic(path, j.dump(1))) << path;
     }
+    // Section layout `id` read in its file order, changed by `change`, written back.
+    template <class F> void EditLayout(const std::string& id, F change) {
+        const std::string path = dir_ + "/MapData/" + id + ".json";
+        OJson j = OJson::parse(ReadFrom(path));
+        change(j);
+        ASSERT_TRUE(eng::Files::WriteFileAtomic(path, j.dump(1))) << path;
+    }
     // A file of the copy's JsonData as it stands, or written as given (a broken or a stray file).
     std::string Read(const std::string& name) const { return ReadFrom(File(name)); }
     void Write(const std::string& name, const std::string& text) {
@@ -43,6 +56,7 @@ public:
 
 private:
     static std::string Sample() { return std::string(TIDEMARK_SOURCE_DIR) + "/assets/JsonData"; }
+    static std::string Layouts() { return std::string(TIDEMARK_SOURCE_DIR) + "/assets/MapData"; }
     std::string File(const std::string& name) const { return dir_ + "/JsonData/" + name; }
     static std::string ReadFrom(const std::string& path) {
         std::string text;
