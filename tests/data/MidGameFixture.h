@@ -85,6 +85,7 @@ inline std::string MeetEverySection(UserData& user) {
         (void)row;
         // Rows without a layout yet are no sections one can sail to.
         if (!eng::Files::Exists(eng::Application::dataPath() + "/" + Global::mapPathBase + id + ".json")) continue;
+        Map::ResetMoveObjects();  // as a section change does
         Map section;
         if (!section.InitMap(id)) return "section " + id + " does not load";
         ++met;

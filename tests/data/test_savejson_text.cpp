@@ -274,7 +274,7 @@ TEST_F(SaveTextTest, TheMidGameStateReadsBackAndWritesTheSameBytes) {
     ASSERT_GE(u.sailorBag.size(), size_t(midgame::kSailors));
     EXPECT_EQ(u.cardBag.size() + u.cardPlayBag.size(), size_t(midgame::kCards));
     EXPECT_EQ(u.alldays, midgame::kDays);
-    EXPECT_EQ(u.mapDataDictionary.size(), 1u);  // the sample world has one section layout
+    EXPECT_EQ(u.mapDataDictionary.size(), 3u);  // every section of the sample world has a layout
     std::string first = Save(u);
     std::string error;
     std::shared_ptr<UserData> running = Grid::userData;
