@@ -1,5 +1,6 @@
 #include "shell/script/ExpectValues.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,15 @@ namespace {
 std::map<std::string, ExpectValues::Reader>& Readers() {
     static std::map<std::string, ExpectValues::Reader> readers;
     return readers;
+}
+
+struct Family {
+    std::string shape;
+    ExpectValues::FamilyReader reader;
+};
+std::map<std::string, Family>& Families() {
+    static std::map<std::string, Family> families;
+    return families;
 }
 
 std::string KnownKeys() {
@@ -47,9 +57,28 @@ bool ExpectValues::Register(const std::string& key, Reader reader) {
     return true;
 }
 
+bool ExpectValues::RegisterFamily(const std::string& prefix, const std::string& shape, FamilyReader reader) {
+    if (prefix.empty() || !reader) {
+        eng::Log::Error("ExpectValues: an empty key family or reader is not registered");
+        return false;
+    }
+    if (!Families().emplace(prefix, Family{shape, std::move(reader)}).second) {
+        eng::Log::Error("ExpectValues: the key family \"", prefix, "\" is registered twice; the second is ignored");
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> ExpectValues::Read(const std::string& key, std::string& error) {
     auto it = Readers().find(key);
     if (it == Readers().end()) {
+        for (auto& [prefix, family] : Families()) {
+            if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+            std::string why;
+            std::optional<std::string> value = family.reader(key.substr(prefix.size()), why);
+            if (!value) error = key + " cannot be read: " + (why.empty() ? "no value" : why);
+            return value;
+        }
         error = "unknown key \"" + key + "\"; known keys: " + KnownKeys();
         return std::nullopt;
     }
@@ -62,5 +91,7 @@ std::optional<std::string> ExpectValues::Read(const std::string& key, std::strin
 std::vector<std::string> ExpectValues::Keys() {
     std::vector<std::string> keys;
     for (auto& [k, r] : Readers()) keys.push_back(k);
+    for (auto& [prefix, family] : Families()) keys.push_back(family.shape);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }

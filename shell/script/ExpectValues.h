@@ -24,6 +24,10 @@ public:
     // False (and an error line) when the key is empty or already taken. Returns a bool so it can
     // initialise a namespace-scope constant, which runs the registration at start-up.
     static bool Register(const std::string& key, Reader reader);
+    // A family of keys sharing `prefix` ("fog." for "fog.53_55"): the reader gets the rest of the
+    // key. `shape` is how the known-keys list shows the family ("fog.ROW_COL"). An exact key wins.
+    using FamilyReader = std::function<std::optional<std::string>(const std::string& rest, std::string& error)>;
+    static bool RegisterFamily(const std::string& prefix, const std::string& shape, FamilyReader reader);
     // The value of `key`; none with `error` set when the key is unknown (naming the known ones) or
     // its reader refused.
     static std::optional<std::string> Read(const std::string& key, std::string& error);

@@ -149,9 +149,9 @@ TEST_F(SectionChangeTest, EntryNeedsTheLastFailingEntryAndNamesItsAmount) {
         const char* line;  // "" when the crossing is allowed
     };
     const Case cases[] = {
-        {"1002", MapMoveForward::right, 400, 1100, "总声望达到2000才能前往。"},  // 1003: "1,500;3,2000"
-        {"1002", MapMoveForward::right, 600, 1300, "总声望达到2000才能前往。"},
-        {"1002", MapMoveForward::right, 300, 5000, "探险声望达到500才能前往。"},
+        {"1002", MapMoveForward::right, 400, 1100, "看来要等总声望达到2000再来了。"},  // 1003: "1,500;3,2000"
+        {"1002", MapMoveForward::right, 600, 1300, "看来要等总声望达到2000再来了。"},
+        {"1002", MapMoveForward::right, 300, 5000, "看来要等探险声望达到500再来了。"},
         {"1002", MapMoveForward::right, 500, 1500, ""},
         {"1002", MapMoveForward::left, 0, 0, ""},  // 1001: ""
     };

@@ -13,7 +13,9 @@
 #include "engine/testing/Harness.h"
 #include "explore/ExplorePlayer.h"
 #include "explore/ExploreSceneManager.h"
+#include "data/rows/Cells.h"
 #include "shell/core/Grid.h"
+#include "shell/script/ExpectValues.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "world/Map.h"
 #include "world/MapSaveData.h"
@@ -69,6 +71,8 @@ bool PlaceLeastSea(std::string& e) {
 }
 
 bool LoadSection(const std::string& id, std::string& e) {
+    // Going to another section this way is a section change: its fleets are built afresh.
+    if (Map::FleetsSection() && *Map::FleetsSection() != id) Map::ResetMoveObjects();
     auto map = std::make_shared<Map>();
     if (!map->InitMap(id)) return e = "section " + id + " does not load (see the log)", false;
     Grid::map = map;
@@ -130,5 +134,21 @@ const bool kRegistered = [] {
                                   });
     return true;
 }();
+
+}  // namespace
+
+namespace {
+
+// fog.ROW_COL: 1 where the loaded section's fog over that tile is cleared, 0 where it is not.
+const bool kFogKey = ExpectValues::RegisterFamily(
+    "fog.", "fog.ROW_COL", [](const std::string& rest, std::string& e) -> std::optional<std::string> {
+        auto f = rows::Split(rest, '_');
+        std::optional<int32_t> row = f.size() == 2 ? rows::ReadInt(f[0]) : std::nullopt;
+        std::optional<int32_t> col = f.size() == 2 ? rows::ReadInt(f[1]) : std::nullopt;
+        if (!row || !col || *row < 1 || *row > Map::kSide || *col < 1 || *col > Map::kSide)
+            return e = "ROW_COL must be two whole numbers from 1 to 100", std::nullopt;
+        if (!Grid::map) return e = "no section loaded", std::nullopt;
+        return Grid::map->tiles[static_cast<size_t>(*row - 1)][static_cast<size_t>(*col - 1)].explore ? "1" : "0";
+    });
 
 }  // namespace
