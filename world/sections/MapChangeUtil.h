@@ -1,7 +1,6 @@
 #pragma once
 // The grid of sea-map sections (column "part" of table "map") and the crossing from one section
 // into its neighbour when the ship touches a border wall.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,7 +19,9 @@ public:
     MapChangeUtil() = delete;
 
     inline static std::optional<std::string> curMapNum;  // not used
-    inline static std::array<std::array<std::string, 16>, 10> mapNumsKeep{};  // not used
+    // 10 x 16, not used.
+    inline static std::vector<std::vector<std::string>> mapNumsKeep =
+        std::vector<std::vector<std::string>>(10, std::vector<std::string>(16));
     inline static MapMoveForward mapMoveForward = MapMoveForward::left;  // side of the last wall contact
     static constexpr float judgeDistance = 40;  // wall test radius, hundredths of a world unit
     static constexpr int32_t judgeCounter = 100;  // frames between two wall tests
