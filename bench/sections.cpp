@@ -1,39 +1,28 @@
-// Sea-map sections: loading the full start section (tables and layout cached, as on a re-entry
-// after a battle or a port), and packing and unpacking the fog of twenty sections, as every save
-// text and every load does. Each prints frame%.
+// Sea-map sections over the mid-game player: loading the full start section (tables and layout
+// cached, as on a re-entry after a battle or a port), and packing and unpacking the fog of twenty
+// sections, as every save text and every load does. Each prints frame%.
 #include <memory>
 #include <string>
 
 #include "bench/BenchCommon.h"
+#include "bench/MidGameBench.h"
 #include "data/player/UserData.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/testing/Harness.h"
 #include "shell/core/Grid.h"
 #include "world/Map.h"
 #include "world/MapSaveData.h"
 
 namespace {
 
-std::unique_ptr<eng::testing::Harness> harness;
-
-void Boot() {
-    if (harness) return;
-    eng::testing::Harness::SetGame(
-        [](const eng::testing::BootOptions&) {
-            eng::SceneManager::RegisterScene("Main", [](eng::Scene&) { eng::GameObject::Create("MainManager"); });
-        },
-        "Main");
-    eng::testing::BootOptions o;
-    o.assetsDir = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
-    harness = std::make_unique<eng::testing::Harness>(o);
-    harness->Step(2);
-    Grid::userData = std::make_shared<UserData>();
+// The mid-game player (sections met, fog cleared in bands) in a headless game.
+bool Boot(benchmark::State& state) {
+    if (MidGameBench::Ready()) return true;
+    state.SkipWithError(MidGameBench::problem.c_str());
+    return false;
 }
 
 void InitMapFullSection(benchmark::State& state) {
-    Boot();
+    if (!Boot(state)) return;
     Map warm;
     if (!warm.InitMap("1001")) return state.SkipWithError("section 1001 does not load");
     FrameShare share(state);
@@ -45,7 +34,7 @@ void InitMapFullSection(benchmark::State& state) {
 BENCHMARK(InitMapFullSection)->Unit(benchmark::kMicrosecond);
 
 void MistOverTwentySections(benchmark::State& state) {
-    Boot();
+    if (!Boot(state)) return;
     UserData user;
     for (int s = 0; s < 20; ++s) {
         auto section = user.GetMapSaveData(std::to_string(2001 + s));
@@ -71,7 +60,7 @@ int main(int argc, char** argv) {
     }
     Map::ResetMoveObjects();
     Grid::userData.reset();
-    harness.reset();
+    MidGameBench::Shutdown();
     benchmark::Shutdown();
     return 0;
 }

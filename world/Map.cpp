@@ -19,6 +19,32 @@ bool Listed(const std::vector<std::string>& list, const std::string& key) {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
+// The layout's objects in order, each flagged when its key is in the clear list.
+template <class T>
+std::vector<T> Placed(const MapLayout::Keyed<T>& entries, const std::vector<std::string>& cleared, bool T::*flag) {
+    std::vector<T> out;
+    for (auto& [key, e] : entries) {
+        out.push_back(e);
+        out.back().*flag = Listed(cleared, key);
+    }
+    return out;
+}
+
+// Fleets kept by layout key: an existing one is reused (position and all), a new one built with
+// `fresh`; either way its flag follows the clear list.
+template <class T, class Fresh = void (*)(T&)>
+void KeepByKey(Map::ByKey<T>& kept, const MapLayout::Keyed<T>& entries, const std::vector<std::string>& cleared,
+               bool T::*flag, Fresh fresh = [](T&) {}) {
+    for (auto& [key, e] : entries) {
+        auto& slot = kept[key];
+        if (!slot) {
+            slot = std::make_shared<T>(e);
+            fresh(*slot);
+        }
+        (*slot).*flag = Listed(cleared, key);
+    }
+}
+
 // A number cell of a row that must be there, or none with `error` set.
 std::optional<float> FleetSpeed(const std::string& table, const std::string& id, std::string& error) {
     if (!rows::TableHas(table, id)) {
@@ -238,36 +264,17 @@ bool Map::InitMap(const std::string& id) {
     };
     for (const MapPort& p : ports) mark(p.row, p.col, &MapTile::hasPort);
 
-    floatings.clear();
-    for (auto& [key, f] : layout->floatings) {
-        MapFloating next = f;
-        next.pickup = Listed(saved.floatingsClear, key);
-        floatings.push_back(next);
-        mark(next.row, next.col, &MapTile::hasFloating);
-    }
+    floatings = Placed(layout->floatings, saved.floatingsClear, &MapFloating::pickup);
+    for (const MapFloating& f : floatings) mark(f.row, f.col, &MapTile::hasFloating);
 
-    for (auto& [key, p] : layout->pirates) {
-        auto& kept = pirates[key];
-        if (!kept) kept = std::make_shared<MapPirate>(p);
-        kept->battle = Listed(saved.piratesClear, key);
-    }
-    if (layout->treasures)
-        for (auto& [key, t] : *layout->treasures) {
-            auto& kept = treasures[key];
-            if (!kept) kept = std::make_shared<MapTreasures>(t);
-            kept->disappear = Listed(saved.treasuresClear, key);
-        }
+    KeepByKey(pirates, layout->pirates, saved.piratesClear, &MapPirate::battle);
+    if (layout->treasures) KeepByKey(treasures, *layout->treasures, saved.treasuresClear, &MapTreasures::disappear);
     if (layout->royals)
-        for (auto& [key, r] : *layout->royals) {
-            auto& kept = royals[key];
-            if (!kept) {
-                kept = std::make_shared<MapRoyals>(r);
-                kept->x = r.x / 100.0f;
-                kept->y = r.y / 100.0f;
-                kept->originPos = {kept->x, kept->y, 0.0f};
-            }
-            kept->battle = Listed(saved.royalsClear, key);
-        }
+        KeepByKey(royals, *layout->royals, saved.royalsClear, &MapRoyals::battle, [](MapRoyals& r) {
+            r.x /= 100.0f;
+            r.y /= 100.0f;
+            r.originPos = {r.x, r.y, 0.0f};
+        });
 
     mapFish = MapFish{};
     if (!layout->fishings.empty()) {
@@ -276,13 +283,8 @@ bool Map::InitMap(const std::string& id) {
         mapFish.y /= 100.0f;
     }
 
-    monsters.clear();
-    for (auto& [key, m] : layout->monsters) {
-        MapMonster next = m;
-        next.battle = Listed(saved.monstersClear, key);
-        monsters.push_back(next);
-        mark(next.row, next.col, &MapTile::hasMonsters);
-    }
+    monsters = Placed(layout->monsters, saved.monstersClear, &MapMonster::battle);
+    for (const MapMonster& m : monsters) mark(m.row, m.col, &MapTile::hasMonsters);
 
     cities = std::move(layout->cities);
     for (const MapCity& c : cities) mark(c.row, c.col, &MapTile::hasCity);

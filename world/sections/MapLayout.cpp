@@ -1,6 +1,7 @@
 #include "world/sections/MapLayout.h"
 
 #include <cstdint>
+#include <type_traits>
 
 #include "data/rows/Cells.h"
 
@@ -120,40 +121,22 @@ std::optional<std::vector<std::pair<std::string, T>>> Entries(const Json& node, 
     return out;
 }
 
-MapPirate ReadPirate(Entry& e) {
-    MapPirate p;
-    p.type = e.Short("type");
-    if (auto id = e.Text("id")) p.id = *id;
-    p.quality = e.Short("quality");
-    p.x = e.Short("x");
-    p.y = e.Short("y");
-    p.row = e.Short("row");
-    p.col = e.Short("col");
-    return p;
-}
-
-MapTreasures ReadTreasure(Entry& e) {
-    MapTreasures t;
-    t.type = e.Short("type");
-    if (auto id = e.Text("id")) t.id = *id;
-    t.quality = e.Short("quality");
-    t.x = e.Short("x");
-    t.y = e.Short("y");
-    t.row = e.Short("row");
-    t.col = e.Short("col");
-    return t;
-}
-
-MapRoyals ReadRoyal(Entry& e) {
-    MapRoyals r;
-    r.type = e.Short("type");
-    if (auto id = e.Text("id")) r.id = *id;
-    r.quality = e.Short("quality");
-    r.x = e.Float("x");
-    r.y = e.Float("y");
-    r.row = e.Short("row");
-    r.col = e.Short("col");
-    return r;
+// Pirates, treasure and royal fleets: the royals' position is a decimal, the others' whole.
+template <class T> T ReadFleet(Entry& e) {
+    T f;
+    f.type = e.Short("type");
+    if (auto id = e.Text("id")) f.id = *id;
+    f.quality = e.Short("quality");
+    if constexpr (std::is_same_v<decltype(f.x), float>) {
+        f.x = e.Float("x");
+        f.y = e.Float("y");
+    } else {
+        f.x = e.Short("x");
+        f.y = e.Short("y");
+    }
+    f.row = e.Short("row");
+    f.col = e.Short("col");
+    return f;
 }
 
 PathFleetData ReadPathFleet(Entry& e) {
@@ -334,13 +317,13 @@ std::optional<MapLayout> MapLayout::Read(const Json& layout, std::string& error)
 
     const Json* pirates = Collection(layout, "pirates", false, true, error);
     if (!pirates) return std::nullopt;
-    auto pi = Entries<MapPirate>(*pirates, "pirates", error, ReadPirate);
+    auto pi = Entries<MapPirate>(*pirates, "pirates", error, ReadFleet<MapPirate>);
     if (!pi) return std::nullopt;
     out.pirates = std::move(*pi);
 
     bool absent = false;
     if (const Json* node = Collection(layout, "treasures", false, false, error, &absent)) {
-        auto t = Entries<MapTreasures>(*node, "treasures", error, ReadTreasure);
+        auto t = Entries<MapTreasures>(*node, "treasures", error, ReadFleet<MapTreasures>);
         if (!t) return std::nullopt;
         out.treasures = std::move(*t);
     } else if (!absent) {
@@ -348,7 +331,7 @@ std::optional<MapLayout> MapLayout::Read(const Json& layout, std::string& error)
     }
     absent = false;
     if (const Json* node = Collection(layout, "royals", false, false, error, &absent)) {
-        auto r = Entries<MapRoyals>(*node, "royals", error, ReadRoyal);
+        auto r = Entries<MapRoyals>(*node, "royals", error, ReadFleet<MapRoyals>);
         if (!r) return std::nullopt;
         out.royals = std::move(*r);
     } else if (!absent) {
