@@ -292,7 +292,14 @@ std::optional<MapLayout> MapLayout::Read(const Json& layout, std::string& error)
         std::vector<std::string> ids;
         ids.reserve(row.size());
         for (size_t j = 0; j < row.size(); ++j) {
-            Entry e(row[j], where + " column " + std::to_string(j + 1), error);
+            // Ten thousand of these: the place of a fault is only spelt out when there is one.
+            const Json& cell = row[j];
+            auto it = cell.is_object() ? cell.find("typeId") : cell.end();
+            if (it != cell.end() && it->is_string()) {
+                ids.push_back(it->get<std::string>());
+                continue;
+            }
+            Entry e(cell, where + " column " + std::to_string(j + 1), error);
             auto id = e.Text("typeId");
             if (!e.ok()) return std::nullopt;
             ids.push_back(std::move(*id));
