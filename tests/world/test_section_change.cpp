@@ -141,6 +141,15 @@ TEST_F(SectionChangeTest, NoClosesTheQuestionAndGivesItsLevelBack) {
     EXPECT_EQ(TimePause::GetCount(), 0);
 }
 
+TEST_F(SectionChangeTest, WhileAnotherQuestionIsOpenNoneIsAskedAndNoLevelTaken) {
+    ASSERT_TRUE(JudgeUI::GetInstance()->InitJudgeUI(nullptr, "别的问题"));
+    Ship(69.5f, 30.2f);
+    EXPECT_TRUE(MapChangeUtil::JudgeMapWall(Grid::player.get()));
+    h->Step(1);
+    EXPECT_FALSE(Shows("前方是另一片海域，要驶入吗？"));
+    EXPECT_EQ(TimePause::GetCount(), 0);
+}
+
 TEST_F(SectionChangeTest, EntryNeedsTheLastFailingEntryAndNamesItsAmount) {
     struct Case {
         const char* from;
