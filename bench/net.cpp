@@ -4,13 +4,16 @@
 // many frames a player waits).
 #include <openssl/evp.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,6 +170,29 @@ void RoundTripSave100KB(benchmark::State& state) {
 }
 BENCHMARK(RoundTripSave100KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+double ServerRssMb(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// User and system CPU the server has used so far, in ms.
+double ServerCpuMs(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(stat.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i >= 14) ticks += std::stod(field);
+    return 1000.0 * ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // The status of a reply the server wrote, without deciphering its payload: the load client below
 // measures the server, not the game's reader.
 int StatusOf(const httplib::Result& res) {
@@ -193,6 +219,7 @@ void LoadSignInUploadDownload(benchmark::State& state) {
     std::vector<double> trips, cycles;
     std::mutex m;
     std::atomic<int> failed{0};
+    const double cpu0 = ServerCpuMs(s.pid());
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const auto until = t0 + std::chrono::seconds(3);
@@ -241,16 +268,10 @@ void LoadSignInUploadDownload(benchmark::State& state) {
     state.counters["cycles/s"] = static_cast<double>(cycles.size()) / seconds;
     if (!cycles.empty()) state.counters["cycle_p99_ms"] = cycles[std::min(cycles.size() - 1, cycles.size() * 99 / 100)];
     state.counters["failed"] = failed.load();
+    // What one cycle costs the server, whatever else the machine is doing.
+    if (!cycles.empty()) state.counters["server_cpu_ms/cycle"] = (ServerCpuMs(s.pid()) - cpu0) / static_cast<double>(cycles.size());
 }
 BENCHMARK(LoadSignInUploadDownload)->Arg(1)->Arg(8)->Arg(64)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-double ServerRssMb(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 // Eight senders, each body just under the largest one the server takes: the server's memory
 // before, at its highest and a second after.

@@ -559,7 +559,7 @@ bool GameServer::Listen() {
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &Http::Access, this,
         MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(listenFd_), MHD_OPTION_THREAD_POOL_SIZE, workers,
         MHD_OPTION_CONNECTION_LIMIT, libraryCap, MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(config_.idleSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(64 * 1024),
+        static_cast<unsigned>(config_.idleSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(32 * 1024),
         MHD_OPTION_NOTIFY_CONNECTION, &Http::Notify, this, MHD_OPTION_NOTIFY_COMPLETED, &Http::Completed, this,
         MHD_OPTION_URI_LOG_CALLBACK, &Http::UriLog, this, MHD_OPTION_EXTERNAL_LOGGER, &Http::Logger, this,
         MHD_OPTION_END);

@@ -142,7 +142,10 @@ int main(int argc, char** argv) {
     }
     // Request bodies of saves come in whole blocks of memory that go back to the system when freed,
     // so a burst of large uploads does not leave the process at its high-water mark.
+    // Below that, freed memory stays with the request threads up to a MB each instead of being
+    // handed back and faulted in again on the next request.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 
     std::string dbPath;
     if (!dataDir.empty() || config.database.empty()) {
