@@ -557,11 +557,16 @@ bool GameServer::Listen() {
     const unsigned libraryCap = static_cast<unsigned>(config_.maxConnections) + 64 + 8 * workers;
     daemon_ = MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &Http::Access, this,
-        MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(listenFd_), MHD_OPTION_THREAD_POOL_SIZE, workers,
-        MHD_OPTION_CONNECTION_LIMIT, libraryCap, MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(config_.idleSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(32 * 1024),
-        MHD_OPTION_NOTIFY_CONNECTION, &Http::Notify, this, MHD_OPTION_NOTIFY_COMPLETED, &Http::Completed, this,
-        MHD_OPTION_URI_LOG_CALLBACK, &Http::UriLog, this, MHD_OPTION_EXTERNAL_LOGGER, &Http::Logger, this,
+        MHD_OPTION_EXTERNAL_LOGGER, &Http::Logger, this,
+        MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(listenFd_),
+        MHD_OPTION_THREAD_POOL_SIZE, workers,
+        MHD_OPTION_CONNECTION_LIMIT, libraryCap,
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(config_.idleSeconds),
+        // At most 32 KB the library takes from the heap; larger pools are mapped and unmapped per connection.
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(32 * 1024),
+        MHD_OPTION_NOTIFY_CONNECTION, &Http::Notify, this,
+        MHD_OPTION_NOTIFY_COMPLETED, &Http::Completed, this,
+        MHD_OPTION_URI_LOG_CALLBACK, &Http::UriLog, this,
         MHD_OPTION_END);
     if (!daemon_) return false;
     watcher_ = std::thread([this] { Watch(); });
