@@ -151,4 +151,17 @@ const bool kFogKey = ExpectValues::RegisterFamily(
         return Grid::map->tiles[static_cast<size_t>(*row - 1)][static_cast<size_t>(*col - 1)].explore ? "1" : "0";
     });
 
+// ship.x, ship.y: the ship's world position at sea, in the shortest text that reads back the same.
+std::optional<std::string> ShipCoordinate(bool x, std::string& e) {
+    eng::GameObject* ship = Grid::player.get();
+    if (!ship) return e = "no ship at sea", std::nullopt;
+    const eng::Vec3 p = ship->transform()->position();
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x ? p.x : p.y);
+    if (ec != std::errc()) return e = "the position does not print", std::nullopt;
+    return std::string(buf, end);
+}
+const bool kShipKeys = ExpectValues::Register("ship.x", [](std::string& e) { return ShipCoordinate(true, e); }) &&
+                       ExpectValues::Register("ship.y", [](std::string& e) { return ShipCoordinate(false, e); });
+
 }  // namespace
