@@ -453,6 +453,21 @@ TEST_F(SdlRenderTest, ChineseTextIsDrawnInsideItsMaskOnly) {
     EXPECT_GT(g.CountNot(bg, 170, 100, 320, 160), 150);
 }
 
+TEST_F(SdlRenderTest, MeshEffectOffsetsMoveSingleGlyphs) {
+    NeedFont();
+    DrawList l;
+    l.commands.push_back(TextCmd("航海", {20, 100, 300, 60}, 32, 3));
+    Frame plain(l, {400, 300});
+    const Rect before = plain.Ink(kBlack);
+    // The second glyph 40 px to the right, the first where it was.
+    l.commands.back().glyphOffsets = {{0, 0}, {40, 0}};
+    Frame moved(l, {400, 300});
+    const Rect after = moved.Ink(kBlack);
+    EXPECT_EQ(after.xMin(), before.xMin());
+    EXPECT_EQ(after.xMax(), before.xMax() + 40);
+    EXPECT_EQ(after.yMin(), before.yMin());
+}
+
 TEST_F(SdlRenderTest, AlignmentPlacesTheInkInTheBox) {
     NeedFont();
     const Rect box{50, 50, 300, 200};
