@@ -96,7 +96,7 @@ bool DownloadSucceeded(const json& reply, const std::string& handler) {
     return false;
 }
 
-void ReportUserToStore() { eng::StoreSdk::AnalyticsEvent("user", Global::uid + " " + Global::username); }
+void ReportUserToStore() { eng::StoreSdk::AnalyticsEvent("loadGame", Global::uid + " " + Global::username); }
 
 }  // namespace
 
