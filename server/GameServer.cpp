@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -320,11 +322,15 @@ struct GameServer::Conn {
     int requests = 0;
 };
 
-// One request being read.
+// One request being read, and then answered.
 struct GameServer::Exchange {
     std::string message;
     std::string body;
     Clock::time_point t0 = Clock::now();
+    std::string peer = "?";
+    bool close = false;            // the connection's last request
+    std::atomic<bool> ready{false};  // `reply` is written (by a handler thread)
+    std::string reply;
 };
 
 // libmicrohttpd's callbacks, on its request threads.
@@ -470,35 +476,72 @@ struct GameServer::Http {
             *uploadSize = 0;
             return MHD_YES;
         }
+        if (ex->ready) return Queue(c, 200, ex->reply, "application/json", ex->close);  // back from a handler
         // The whole request is in.
-        Conn* conn = ConnOf(c);
-        bool close = false;
-        std::string peer = "?";
-        if (conn) {
+        if (Conn* conn = ConnOf(c)) {
             std::lock_guard<std::mutex> lk(self->connMutex_);
             conn->answering = true;
-            close = conn->requests + 1 >= self->config_.requestsPerConnection;
-            peer = conn->peer;
+            ex->close = conn->requests + 1 >= self->config_.requestsPerConnection;
+            ex->peer = conn->peer;
         }
-        const size_t bytes = ex->body.size();
         if (auto mode = self->fails_.For(ex->message)) {
             int status = 0;
             MHD_Result ok = static_cast<MHD_Result>(self->Fail(*mode, c, status));
-            LogRequest(ex->message, "fail:" + std::to_string(status), bytes, ex->t0);
+            LogRequest(ex->message, "fail:" + std::to_string(status), ex->body.size(), ex->t0);
             return ok;
         }
-        std::optional<json> request = self->OpenEnvelope(ex->body);
-        // The request is read: its body need not wait for the reply to be sent.
-        std::string().swap(ex->body);
-        Answer a = request ? self->Handle(ex->message, *request) : Answer{600, std::nullopt, "the envelope does not open"};
-        std::string reply = self->Reply(a.data, json(a.status));
-        request.reset();
-        a.data.reset();
-        if (a.status != 100 && !a.refusal.empty()) LogRefusal(peer, ex->message, a.refusal);
-        LogRequest(ex->message, std::to_string(a.status), bytes, ex->t0);
-        return Queue(c, 200, reply, "application/json", close);
+        // A message that may write waits for its sync on a handler thread, so the connections that
+        // share this thread go on meanwhile.
+        if (ex->message != "Enter" && ex->message != "DownloadSaves") {
+            MHD_suspend_connection(c);
+            self->Hand([self, c, ex] {
+                self->Respond(*ex);
+                ex->ready = true;
+                MHD_resume_connection(c);
+            });
+            return MHD_YES;
+        }
+        self->Respond(*ex);
+        return Queue(c, 200, ex->reply, "application/json", ex->close);
     }
 };
+
+void GameServer::Respond(Exchange& ex) {
+    const size_t bytes = ex.body.size();
+    std::optional<json> request = OpenEnvelope(ex.body);
+    // The request is read: its body need not wait for the reply to be sent.
+    std::string().swap(ex.body);
+    Answer a = request ? Handle(ex.message, *request) : Answer{600, std::nullopt, "the envelope does not open"};
+    request.reset();
+    ex.reply = Reply(a.data, json(a.status));
+    if (a.status != 100 && !a.refusal.empty()) LogRefusal(ex.peer, ex.message, a.refusal);
+    LogRequest(ex.message, std::to_string(a.status), bytes, ex.t0);
+}
+
+void GameServer::Hand(std::function<void()> job) {
+    {
+        std::lock_guard<std::mutex> lk(jobsMutex_);
+        if (!jobsStop_) {
+            jobs_.push_back(std::move(job));
+            jobsCv_.notify_one();
+            return;
+        }
+    }
+    job();  // stopping: no handler thread takes it any more
+}
+
+void GameServer::Handlers() {
+    std::unique_lock<std::mutex> lk(jobsMutex_);
+    while (true) {
+        jobsCv_.wait(lk, [this] { return jobsStop_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, and nothing left to answer
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lk.unlock();
+        job();
+        lk.lock();
+    }
+}
 
 GameServer::GameServer(const ServerConfig& config, SaveDb& db, FailSwitches fails)
     : config_(config), key_(*tidemark::AesEcb::FromKey(config.netKey)), db_(db), fails_(std::move(fails)) {}
@@ -556,7 +599,7 @@ bool GameServer::Listen() {
     // The library's own cap sits above ours, so that ours sees, logs and closes each one past it.
     const unsigned libraryCap = static_cast<unsigned>(config_.maxConnections) + 64 + 8 * workers;
     daemon_ = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &Http::Access, this,
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Http::Access, this,
         MHD_OPTION_EXTERNAL_LOGGER, &Http::Logger, this,
         MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(listenFd_),
         MHD_OPTION_THREAD_POOL_SIZE, workers,
@@ -570,6 +613,7 @@ bool GameServer::Listen() {
         MHD_OPTION_END);
     if (!daemon_) return false;
     watcher_ = std::thread([this] { Watch(); });
+    for (unsigned i = 0; i < workers; ++i) handlers_.emplace_back([this] { Handlers(); });
     {
         std::unique_lock<std::mutex> lk(stopMutex_);
         serving_ = true;
@@ -577,6 +621,14 @@ bool GameServer::Listen() {
         serving_ = false;
     }
     watcher_.join();
+    // Every handed-over request is answered and its connection resumed before the daemon goes.
+    {
+        std::lock_guard<std::mutex> lk(jobsMutex_);
+        jobsStop_ = true;
+        jobsCv_.notify_all();
+    }
+    for (auto& t : handlers_) t.join();
+    handlers_.clear();
     MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
     listenFd_ = -1;  // closed by the library with the daemon

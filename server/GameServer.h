@@ -11,12 +11,15 @@
 // the largest valid request is refused before it is read.
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +68,11 @@ private:
     int Fail(const FailMode& mode, MHD_Connection* c, int& status);
     size_t BodyLimit() const;
     void Watch();
+    // Reads the request, handles it and writes `ex.reply`.
+    void Respond(Exchange& ex);
+    // Runs `job` on a handler thread (at once when stopping).
+    void Hand(std::function<void()> job);
+    void Handlers();
 
     Answer Enter(const nlohmann::json& r);
     Answer Login(const nlohmann::json& r);
@@ -92,6 +100,12 @@ private:
     bool stopping_ = false;
     bool serving_ = false;
     std::thread watcher_;
+
+    std::mutex jobsMutex_;
+    std::condition_variable jobsCv_;
+    std::deque<std::function<void()>> jobs_;
+    bool jobsStop_ = false;
+    std::vector<std::thread> handlers_;
 };
 
 // Rules of the messages' members, kept apart so they read as a list.
