@@ -1,18 +1,44 @@
 #pragma once
-// Placeholder of the Login scene until the start-up flow is built: one title text and a log line.
-#include "engine/res/ComponentRegistry.h"
-#include "shell/scene/PlaceholderScene.h"
+// The Login scene: the start-up (splash, the objects kept for the whole process, the network check,
+// the entrance request, the title with its music and settings), the host app's calls into the
+// game by method name, and the hand-over from a successful sign-in to the age check and the
+// announcement.
+#include <string>
 
-class LoginSceneManager : public PlaceholderScene {
+#include "engine/res/ComponentRegistry.h"
+#include "shell/scene/SceneManagerWithLoading.h"
+
+class LoginSceneManager : public SceneManagerWithLoading {
     ENG_COMPONENT_NOCOPY(LoginSceneManager)
 public:
     static constexpr const char* kObjectName = "LoginSceneManager";
-    static void Register() { RegisterPlaceholderScene<LoginSceneManager>("Login"); }
+    inline static const std::string SplashPath = "Login/LoginCorvane";
+    inline static const std::string MaskPath = "Prefabs/uiMask";
+    inline static const std::string ToolsPath = "Prefabs/share/Tools";
+    static void Register();
 
-    // The server client calls it after every successful "Login" reply. Not built yet: says so, once.
+    void Awake() override;
+    void Start() override;
+
+    // The entrance request's answer: the title, or the box whose button reloads "Login".
+    void InitGame(bool ok);
+    void StartGame();
+    void AfterCheckAddiction();
+    // After every successful "Login" reply, whichever route sent it.
     void AndroidLoginSucess();
+    void RefreshTokenAutoLogin(const std::string& wxToken);
+    void ReLoginWX();
+    static void QuitGame();
 
-protected:
-    const char* SceneName() const override { return "Login"; }
-    void Remember() override;
+    // The host app's calls.
+    void RespStartParam(const std::string& resp);
+    void SetRefresh_token(const std::string& token);
+    void WechatLoginRemind(const std::string& code);
+    void iOSLoginSuccess();
+    void ShowLoginLog(const std::string& text);
+
+private:
+    // After the splash: the entrance request, or the no-network box.
+    void CheckNetwork();
+    void ReloadBox(const std::string& text);
 };

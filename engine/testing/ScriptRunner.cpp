@@ -212,7 +212,15 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name) {
     if (bad) return 2;
 
     for (auto& l : lines) {
-        if (quit_ || Application::quitRequested()) break;
+        if (quit_) break;
+        // Once the game itself has asked to quit, nothing more can happen: only a check that it
+        // did may follow, and any other line fails rather than passing unseen.
+        if (Application::quitRequested() && l.words[0] != "expect-quit") {
+            std::fprintf(stdout, "script %s:%d: %s\n  failed: the game quit before this line\n", name.c_str(), l.number,
+                         l.text.c_str());
+            std::fflush(stdout);
+            return 1;
+        }
         Context ctx{h_, std::vector<std::string>(l.words.begin() + 1, l.words.end()), l.text, l.number};
         std::string error;
         Command fn = Commands()[l.words[0]].fn;

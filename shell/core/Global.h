@@ -159,4 +159,8 @@ public:
     // Raises LogLv to 3 when the engine runs at debug level (tidemark.json "logLevel" or
     // --log-level debug), so the detail lines show. tLog calls it just before it copies LogLv.
     static void ApplyEngineLogLevel();
+
+    // Every duel card of table "card", in the table's key order; read once a process into
+    // allCards. On a data error: an error line and an empty list, nothing kept.
+    static const std::vector<std::shared_ptr<Card>>& GetAllCards();
 };

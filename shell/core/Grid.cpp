@@ -1,10 +1,12 @@
 #include "shell/core/Grid.h"
 
+#include "cards/TryTrainbag.h"
 #include "data/TimePause.h"
 #include "data/player/UserData.h"
 #include "data/save/SLGameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "shell/LoginSceneManager.h"
 #include "shell/core/Global.h"
 #include "shell/dialogue/Role.h"
 #include "shell/scene/BattleSceneInitData.h"
@@ -55,4 +57,26 @@ void Grid::SwitchMusic() {
         offMusic = true;
     }
     SLGameManager::SaveSetSave();
+}
+
+void Grid::TryTrainLoadInit() {
+    if (!tryTrainbag) tryTrainbag = std::make_shared<TryTrainbag>();
+    tryTrainbag->startTryTrain();
+}
+
+void Grid::LoginSceneStart() {
+    if (std::optional<SetSave> set = SLGameManager::LoadSetSave()) offMusic = !set->musicOn;
+    if (std::optional<BattleSave> battle = SLGameManager::LoadBattleSave()) battlespeedup = battle->speedup;
+}
+
+void Grid::ChangeBattleSpeed(bool speedup) {
+    battlespeedup = speedup;
+    SLGameManager::SaveBattleSave();
+}
+
+void Grid::WeChatAutoLogin() {
+    std::optional<RefreshTokenSave> saved = SLGameManager::LoadRefreshTokenSave();
+    LoginSceneManager* manager = loginSceneManager.get();
+    if (!saved || !saved->refresh_token || saved->refresh_token->empty() || !manager) return;
+    manager->RefreshTokenAutoLogin(*saved->refresh_token);
 }

@@ -59,4 +59,11 @@ public:
     static void GameLoadInit();
     // Music and sounds off, or back on (the music resumes, or starts when it was not playing).
     static void SwitchMusic();
+    // Starts the card trial, on the trial state kept for the process (made the first time).
+    static void TryTrainLoadInit();
+    // The stored music and battle-speed settings; a missing record leaves the value as it is.
+    static void LoginSceneStart();
+    static void ChangeBattleSpeed(bool speedup);
+    // Signs in again with a stored WeChat refresh token, when there is one and the Login scene runs.
+    static void WeChatAutoLogin();
 };

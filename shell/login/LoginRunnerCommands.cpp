@@ -8,13 +8,16 @@
 
 #include "common/IdRules.h"
 #include "data/rows/Cells.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Application.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Selectable.h"
 #include "shell/age/AgeClock.h"
+#include "shell/age/DetecAddiction.h"
 #include "shell/core/Global.h"
+#include "shell/login/LoginUI.h"
+#include "shell/login/StoreLoginMgr.h"
 #include "shell/net/NetMessager.h"
 #include "shell/script/ExpectValues.h"
 
@@ -25,7 +28,7 @@ using Value = std::optional<std::string>;
 constexpr int kAdultAge = 18;
 constexpr double kReplySeconds = 20;
 
-std::string AgeKey() { return Global::uid + "_Age"; }
+std::string AgeKey() { return Global::uid + "_" + DetecAddiction::AgeKey; }
 
 // Frames run while the HTTP worker waits on the stand-in, in real time.
 bool RunUntil(eng::testing::Harness& h, const std::function<bool()>& done) {
@@ -54,15 +57,10 @@ bool ValidOpenId(const std::string& id) {
 bool SignIn(ScriptRunner::Context& c, std::string& e) {
     if (c.args.size() != 1 || !ValidOpenId(c.args[0]))
         return e = "needs one UID of visible ASCII characters (at most 120)", false;
-    if (!Global::netMsger) {
-        // The Login scene's placeholder makes no kept objects yet: the client alone, kept as the
-        // scene would keep it.
-        eng::GameObject* kept = eng::GameObject::Create("uiMask");
-        eng::Object::DontDestroyOnLoad(kept);
-        kept->AddComponent<NetMessager>();
-    }
+    // The Login scene makes the client when it starts, in the first frame.
+    if (!Global::netMsger) c.harness.Step(1);
     NetMessager* net = Global::netMsger.get();
-    if (!net) return e = "no server client", false;
+    if (!net) return e = "no server client yet (the Login scene makes it on its first start)", false;
     const std::string openId = c.args[0];
 
     auto entered = std::make_shared<std::optional<bool>>();
@@ -84,6 +82,9 @@ bool SignIn(ScriptRunner::Context& c, std::string& e) {
         *signedIn = true;
         if (previous) previous(manager);
     };
+    // The store route's "Login": the open id as both ids, as a signed-in store user sends it.
+    StoreLoginMgr::StoreUserUID = openId;
+    StoreLoginMgr::StoreUserNAME = openId;
     net->Login_Android(openId, openId, openId);
     Settle(c.harness);
     NetMessager::outlets().signedIn = previous;
@@ -120,6 +121,15 @@ const bool kCommands = [] {
         "sign-in UID   (the entrance request and a store-route \"Login\" with open id UID against the script's server; "
         "an adult age is stored first unless one is)",
         SignIn);
+    ScriptRunner::RegisterCommand(
+        "await-replies", "await-replies   (frames run, in real time, until every server request is answered and handled)",
+        [](ScriptRunner::Context& c, std::string& e) {
+            if (!c.args.empty()) return e = "takes no arguments", false;
+            if (!RunUntil(c.harness, [] { return eng::Http::pendingCount() == 0; }))
+                return e = "a request still waits after " + std::to_string(static_cast<int>(kReplySeconds)) + " s", false;
+            c.harness.Step(3);
+            return true;
+        });
     ScriptRunner::RegisterCommand("reachable", "reachable on|off   (the device's network)", Reachable);
     ScriptRunner::RegisterCommand("today", "today YYYY-MM-DD   (the date the age checks count from)", SetToday);
     return true;
@@ -130,9 +140,18 @@ const bool kKeys = ExpectValues::Register("uid",
                                               if (Global::uid.empty()) return e = "nobody is signed in", std::nullopt;
                                               return Global::uid;
                                           }) &&
-                   ExpectValues::Register("age", [](std::string& e) -> Value {
-                       if (Global::uid.empty()) return e = "nobody is signed in", std::nullopt;
-                       return std::to_string(eng::PlayerPrefs::GetInt(AgeKey(), 0));
+                   ExpectValues::Register("age",
+                                          [](std::string& e) -> Value {
+                                              if (Global::uid.empty()) return e = "nobody is signed in", std::nullopt;
+                                              return std::to_string(eng::PlayerPrefs::GetInt(AgeKey(), 0));
+                                          }) &&
+                   // "on" when the title's continue button takes taps.
+                   ExpectValues::Register("continue", [](std::string& e) -> Value {
+                       eng::GameObject* panel = LoginUI::HasInstance() ? LoginUI::GetInstance()->LoginPanel.get() : nullptr;
+                       eng::GameObject* go = panel ? panel->FindChild("button_1") : nullptr;
+                       auto* b = go ? go->GetComponent<eng::Button>() : nullptr;
+                       if (!b) return e = "no title menu", std::nullopt;
+                       return std::string(b->interactable ? "on" : "off");
                    });
 
 }  // namespace

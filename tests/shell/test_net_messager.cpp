@@ -61,7 +61,9 @@ protected:
 
         auto* mask = eng::GameObject::Create("uiMask");
         net = mask->AddComponent<NetMessager>();
+        // Held inactive: only the handle matters here, not the start-up the manager would run.
         auto* login = eng::GameObject::Create("LoginSceneManager");
+        login->SetActive(false);
         Grid::loginSceneManager = login->AddComponent<LoginSceneManager>();
     }
     void TearDown() override {

@@ -99,5 +99,10 @@ inline std::vector<rows::NamedId> NamedIds() {
     for (const char* t : {"chatId_129", "chatId_299", "chatId_300", "chatId_301", "chatId_302", "chatId_303",
                           "chatId_305", "chatId_306", "chatId_307", "chatId_308"})
         ids.push_back({"chatId_zh", t});
+    // The start-up's and sign-in's texts: the busy line, the WeChat problems, the network loss,
+    // the announcement and the age notice.
+    for (const char* t : {"Tid_1217", "Tid_1214", "Tid_login_auto", "error_1", "error_2", "error_11", "error_12",
+                          "error_13", "error_14", "error_15", "Tid_notice", "Tid_age_notice"})
+        ids.push_back({"zh", t});
     return ids;
 }
