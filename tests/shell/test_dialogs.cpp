@@ -18,6 +18,7 @@
 #include "shell/dialogs/ReminderUI.h"
 #include "shell/ui/ExitCurrentUIBtn.h"
 #include "shell/ui/UIManager.h"
+#include "tests/shell/ResourceChecks.h"
 #include "tests/shell/DialogsFixture.h"
 
 namespace {
@@ -297,21 +298,7 @@ TEST_F(DialogResourcesTest, EveryDialogHasItsPartsOnceAndItsTextIdsInTheLanguage
         eng::GameObject* root = eng::Resources::Instantiate("Prefabs/UI/" + resource);
         ASSERT_TRUE(root);
         EXPECT_TRUE(root->GetComponent<eng::Canvas>());
-        std::multiset<std::string> names;
-        std::vector<eng::GameObject*> todo{root};
-        while (!todo.empty()) {
-            eng::GameObject* g = todo.back();
-            todo.pop_back();
-            for (auto& ch : g->children()) {
-                names.insert(ch->name);
-                todo.push_back(ch.get());
-            }
-            // A text id that no table holds would show as the id itself.
-            if (auto* t = g->GetComponent<eng::Text>(); t && t->text().find('_') != std::string::npos) {
-                EXPECT_NE(LanguageUtil::get(t->text()), t->text()) << g->path();
-            }
-        }
-        for (const std::string& n : names) EXPECT_EQ(names.count(n), 1u) << "two parts named " << n;
+        ExpectOwnNamesAndKnownTextIds(root);
         for (const DialogParts::Part& p : parts) {
             eng::GameObject* g = root->FindDeep(p.name);
             ASSERT_TRUE(g) << p.name;

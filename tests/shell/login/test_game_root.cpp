@@ -16,6 +16,7 @@
 #include "shell/cache/LanguageUtil.h"
 #include "shell/login/LoginParts.h"
 #include "shell/util/DelayToInvoke.h"
+#include "tests/shell/ResourceChecks.h"
 #include "tests/shell/login/LoginFixture.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestAssets.h"
@@ -123,21 +124,7 @@ TEST_F(LoginResourcesTest, EachResourceHasItsPartsClipsAndTexts) {
         SCOPED_TRACE(res.path);
         eng::GameObject* root = eng::Resources::Instantiate("Prefabs/" + res.path);
         ASSERT_TRUE(root);
-        std::multiset<std::string> names;
-        std::vector<eng::GameObject*> todo{root};
-        while (!todo.empty()) {
-            eng::GameObject* g = todo.back();
-            todo.pop_back();
-            for (auto& ch : g->children()) {
-                names.insert(ch->name);
-                todo.push_back(ch.get());
-            }
-            if (auto* t = g->GetComponent<eng::Text>(); t && t->text().find('_') != std::string::npos) {
-                EXPECT_NE(LanguageUtil::get(t->text()), t->text()) << g->path();
-            }
-        }
-        // Texts are replaced through a bag of names, where the first of a name wins.
-        for (const std::string& n : names) EXPECT_EQ(names.count(n), 1u) << "two children named " << n;
+        ExpectOwnNamesAndKnownTextIds(root);
         for (const DialogParts::Part& p : res.parts) {
             const bool path = p.name.find('/') != std::string::npos;
             eng::GameObject* g = path ? root->FindChild(p.name) : root->FindDeep(p.name);

@@ -1,0 +1,30 @@
+#pragma once
+// Checks shared by the tests of shipped UI resources: every child's name is its own (texts are
+// replaced through a bag of names, where the first of a name wins), and every text id written
+// into a text is in the language tables (else it would show as the id itself).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "shell/cache/LanguageUtil.h"
+
+inline void ExpectOwnNamesAndKnownTextIds(eng::GameObject* root) {
+    std::multiset<std::string> names;
+    std::vector<eng::GameObject*> todo{root};
+    while (!todo.empty()) {
+        eng::GameObject* g = todo.back();
+        todo.pop_back();
+        for (auto& ch : g->children()) {
+            names.insert(ch->name);
+            todo.push_back(ch.get());
+        }
+        if (auto* t = g->GetComponent<eng::Text>(); t && t->text().find('_') != std::string::npos) {
+            EXPECT_NE(LanguageUtil::get(t->text()), t->text()) << g->path();
+        }
+    }
+    for (const std::string& n : names) EXPECT_EQ(names.count(n), 1u) << "two parts named " << n;
+}
