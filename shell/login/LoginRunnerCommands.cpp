@@ -30,21 +30,22 @@ constexpr double kReplySeconds = 20;
 
 std::string AgeKey() { return Global::uid + "_" + DetecAddiction::AgeKey; }
 
-// Frames run while the HTTP worker waits on the stand-in, in real time.
-bool RunUntil(eng::testing::Harness& h, const std::function<bool()>& done) {
+// Every request answered and handled. No frame runs while the worker waits on the server, only
+// once its answers are in, so a script takes the same frames (and random draws) on every run
+// however fast the server is.
+bool AwaitReplies(eng::testing::Harness& h) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kReplySeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until || eng::Application::quitRequested()) return false;
-        h.Step(1);
+    while (eng::Http::pendingCount() > 0) {
+        if (eng::Application::quitRequested()) return false;
+        if (eng::Http::repliesWaiting() >= eng::Http::pendingCount()) {
+            h.Step(1);
+            continue;
+        }
+        if (std::chrono::steady_clock::now() > until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return true;
-}
-
-// Every request delivered and the routines that waited on it resumed.
-void Settle(eng::testing::Harness& h) {
-    RunUntil(h, [] { return eng::Http::pendingCount() == 0; });
     h.Step(3);
+    return true;
 }
 
 bool ValidOpenId(const std::string& id) {
@@ -65,7 +66,7 @@ bool SignIn(ScriptRunner::Context& c, std::string& e) {
 
     auto entered = std::make_shared<std::optional<bool>>();
     net->GetEntrence([entered](bool ok) { *entered = ok; });
-    if (!RunUntil(c.harness, [entered] { return entered->has_value(); }))
+    if (!AwaitReplies(c.harness) || !entered->has_value())
         return e = "no entrance reply within " + std::to_string(static_cast<int>(kReplySeconds)) + " s", false;
     if (!**entered) return e = "the entrance request failed", false;
 
@@ -86,7 +87,7 @@ bool SignIn(ScriptRunner::Context& c, std::string& e) {
     StoreLoginMgr::StoreUserUID = openId;
     StoreLoginMgr::StoreUserNAME = openId;
     net->Login_Android(openId, openId, openId);
-    Settle(c.harness);
+    AwaitReplies(c.harness);
     NetMessager::outlets().signedIn = previous;
     if (!*signedIn) return e = "the Login reply signed nobody in (see the log)", false;
     c.harness.Step(2);
@@ -125,7 +126,7 @@ const bool kCommands = [] {
         "await-replies", "await-replies   (frames run, in real time, until every server request is answered and handled)",
         [](ScriptRunner::Context& c, std::string& e) {
             if (!c.args.empty()) return e = "takes no arguments", false;
-            if (!RunUntil(c.harness, [] { return eng::Http::pendingCount() == 0; }))
+            if (!AwaitReplies(c.harness))
                 return e = "a request still waits after " + std::to_string(static_cast<int>(kReplySeconds)) + " s", false;
             c.harness.Step(3);
             return true;
