@@ -92,16 +92,18 @@ void LoginUI::NewGame() {
 }
 
 void LoginUI::ContinueGame() {
-    if (!DetecAddiction::MayPlay("继续游戏")) return;
+    // The continue button's loading picture is up by now: whatever stops here takes it down.
+    if (!DetecAddiction::MayPlay("继续游戏")) {
+        DataSLController::DestroyLoadingPicture();
+        return;
+    }
     NetMessager* net = Global::netMsger.get();
     if (!net) {
         tLog::LogError("LoginUI::ContinueGame: no server client", "");
+        DataSLController::DestroyLoadingPicture();
         return;
     }
-    eng::Ref<DataSLController> controller = dataSLController;
-    net->DownloadSave("5", [controller](const nlohmann::json& reply, bool success) {
-        if (DataSLController* c = controller.get()) c->DownloadSaveCallback(reply, success);
-    });
+    net->DownloadSave("5", DataSLController::DownloadSaveCallback);
     eng::StoreSdk::AnalyticsEvent("continueGame", Global::uid + " " + Global::username);
 }
 

@@ -9,8 +9,8 @@
 #include "shell/core/Global.h"
 #include "shell/dialogs/JudgeUI.h"
 #include "shell/log/MessageCenter.h"
-#include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
+#include "shell/login/LoginUI.h"
 #include "shell/net/NetMessager.h"
 #include "shell/slots/DataSLController.h"
 #include "shell/ui/UIHelper.h"
@@ -104,13 +104,17 @@ void ShowLoading::LoadData() {
     net->DownloadSave(std::to_string(num), DataSLController::DownloadSaveCallback);
 }
 
-void ShowLoading::ContinueData() { NotBuiltYet("LoginUI::ContinueGame"); }
+void ShowLoading::ContinueData() { LoginUI::GetInstance()->ContinueGame(); }
 
 void ShowLoading::OnNetworkLoss() {
     if (eng::GameObject* picture = obj.get()) eng::Object::Destroy(picture);
     obj = nullptr;
 }
 
-std::shared_ptr<eng::Prefab> ShowLoading::Picture() { return eng::Resources::LoadPrefab("Prefabs/UI/SceneLoading"); }
+std::shared_ptr<eng::Prefab> ShowLoading::Picture() {
+    if (LoginUI::HasInstance())
+        if (std::shared_ptr<eng::Prefab> kept = LoginUI::GetInstance()->loadingImage) return kept;
+    return eng::Resources::LoadPrefab(LoginUI::LoadingImagePath);
+}
 
 REGISTER_COMPONENT(ShowLoading);

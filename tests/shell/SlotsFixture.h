@@ -50,6 +50,9 @@ protected:
                                    {"server", {{"maxSaveBytes", 4 * 1024 * 1024}}}};
         ASSERT_TRUE(eng::Files::WriteFileAtomic(dir.path + "/tidemark.json", settings.dump()));
         ResetShared();
+        // Signed in already: the Login scene goes straight to its title, with no splash, entrance
+        // request or kept objects of its own; the client is this fixture's.
+        Global::uid = "slots-player";
         eng::testing::Harness::SetGame(tidemark::RegisterGame, "Login");
         eng::testing::BootOptions o;
         o.dataDir = dir.path;

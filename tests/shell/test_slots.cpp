@@ -48,7 +48,12 @@ std::optional<MiniSave> ReadMini(const std::string& text) {
     return SLGameManager::ReadMiniSave(text, error);
 }
 
-std::vector<std::string> Stack() { return UIManager::StackNames(); }
+// The panels above the title, which stays under every panel of the Login scene.
+std::vector<std::string> Stack() {
+    std::vector<std::string> names = UIManager::StackNames();
+    if (!names.empty() && names.front() == "LoginBg") names.erase(names.begin());
+    return names;
+}
 
 class SlotPanelsTest : public SlotsTest {
 protected:

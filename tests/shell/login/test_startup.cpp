@@ -62,7 +62,7 @@ TEST_F(LoginTest, BackAtTheTitleSignedInThereIsNoSplashAndNoEntranceAndTheLossIs
     EXPECT_EQ(Count("Enter"), 1) << "only the first start asked the entrance";
     EXPECT_FALSE(Grid::userData);
     EXPECT_EQ(Global::InPortCount, 0);
-    EXPECT_TRUE(h->HasVisibleText("网络连接异常，请检查网络后重试。"));
+    EXPECT_TRUE(h->HasVisibleText("网络连接失败，请检查网络后重试。"));
     EXPECT_FALSE(Global::NetWorkLoss);
     EXPECT_TRUE(Global::remindWord.empty());
     EXPECT_FALSE(h->Find("UI/weixinLogin(Clone)")) << "no sign-in panel for a signed-in player";

@@ -43,6 +43,9 @@ TEST_F(LoginTest, TheContinueButtonFollowsTheAutosaveOnceTheAnnouncementOpens) {
     ASSERT_TRUE(h->Tap("UI/Notice(Clone)/Button"));
     EXPECT_FALSE(h->Find("UI/Notice(Clone)"));
     EXPECT_TRUE(h->Find("UI/LoginBg(Clone)"));
+    // A tap now continues: the loading picture, then the autosave's download.
+    ASSERT_TRUE(h->Tap("UI/LoginBg(Clone)/button_1"));
+    ASSERT_TRUE(Until([&] { return Count("DownloadSaves") == 1; })) << h->DumpTree();
 }
 
 TEST_F(LoginTest, NoGameStartsBeforeTheCheckAndTheTrialStartsWithoutAPlayerState) {
