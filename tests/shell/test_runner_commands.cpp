@@ -9,6 +9,8 @@
 #include "engine/testing/Harness.h"
 #include "shell/core/Grid.h"
 #include "shell/script/ExpectValues.h"
+#include "engine/core/Files.h"
+#include "tests/engine/TestAssets.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -83,6 +85,35 @@ TEST_F(RunnerCommandsTest, TheCalendarStepsRefuseADateTheCalendarCannotMoveOnFro
     EXPECT_EQ(Run("expect-value date 256-11-23", out), 0) << "a refused date leaves the calendar as it was\n" << out;
     EXPECT_EQ(Run("set-date 256 12 31\nexpect-value date 256-12-31\ngrant 6093 250\nexpect-value money 250", out), 0)
         << out;
+}
+
+// The game's assets but a port table without the home port.
+class NoHomePortTest : public RunnerCommandsTest {
+protected:
+    std::string AssetsDir() const override {
+        static TestAssets assets = [] {
+            TestAssets a("tidemark-nohome-");
+            a.LinkGame({"MapData", "Prefabs", "Sprites", "sound", "Anim", "Settings"});
+            a.LinkFiles("assets/JsonData", "JsonData");
+            std::string port;
+            eng::Files::ReadFile(std::string(TIDEMARK_SOURCE_DIR) + "/assets/JsonData/port.json", port);
+            nlohmann::ordered_json table = nlohmann::ordered_json::parse(port);
+            table.erase("32221");
+            eng::Files::WriteFileAtomic(a.path() + "/JsonData/port.json", table.dump());
+            return a;
+        }();
+        return assets.path();
+    }
+};
+
+TEST_F(NoHomePortTest, NewGameWithoutItsHomePortStopsBeforeAnySceneChange) {
+    const size_t entries = TestSceneManager::events.size();
+    std::string out;
+    EXPECT_EQ(Run("new-game", out), 1);
+    EXPECT_NE(out.find("the start port \"32221\" has no \"port\" row"), std::string::npos) << out;
+    h->Step(5);
+    EXPECT_EQ(h->sceneName(), "Port");
+    EXPECT_EQ(TestSceneManager::events.size(), entries) << "no scene was entered";
 }
 
 }  // namespace
