@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/login/LoginParts.h"
+#include "shell/login/UIMaskTool.h"
 #include "shell/util/DelayToInvoke.h"
 #include "tests/shell/ResourceChecks.h"
 #include "tests/shell/login/LoginFixture.h"
@@ -112,6 +113,21 @@ TEST_F(LoginTest, ADelayedCallWaitsOnGameTime) {
     eng::LogCapture log;
     host->StartCoroutine(DelayToInvoke::DelayToInvokeDo(nullptr, 0));
     EXPECT_TRUE(log.Contains("no action")) << log.text();
+}
+
+// A screen edge without its parts names each missing one and schedules nothing: a loop without its
+// clip would run every frame.
+using UIMaskToolTest = EngineTest;
+
+TEST_F(UIMaskToolTest, WithoutItsPartsItSaysWhichAndSchedulesNothing) {
+    eng::LogCapture log;
+    eng::GameObject* go = eng::GameObject::Create("uiMask");
+    UIMaskTool* mask = go->AddComponent<UIMaskTool>();
+    Frames(2);
+    for (const char* part : {"down", "up", "down/things", "down/things_1"})
+        EXPECT_TRUE(log.Contains(std::string("Prefabs/uiMask has no part \"") + part + "\"")) << part << "\n" << log.text();
+    EXPECT_FALSE(mask->IsInvoking("EnddownAnimator"));
+    EXPECT_FALSE(mask->IsInvoking());
 }
 
 // The shipped resources of the start-up carry each part once with its widget, their clips, and
