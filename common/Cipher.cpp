@@ -11,10 +11,42 @@
 namespace tidemark {
 namespace {
 
-struct CtxFree {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+// One encipher and one decipher context per thread, kept for the thread's life: making a context
+// and fetching the cipher cost far more than enciphering a small message. Each remembers the key it
+// was last given, so a call with the same key only resets it.
+const EVP_CIPHER* Aes128Ecb() {
+    static const EVP_CIPHER* cipher = [] {
+        const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+        return fetched ? fetched : EVP_aes_128_ecb();
+    }();
+    return cipher;
+}
+
+struct KeyedCtx {
+    EVP_CIPHER_CTX* ctx = nullptr;
+    std::array<unsigned char, 16> key{};
+    bool keyed = false;
+    ~KeyedCtx() { EVP_CIPHER_CTX_free(ctx); }
+
+    // Ready for one whole message with `k`; null if OpenSSL fails.
+    EVP_CIPHER_CTX* Start(const std::array<unsigned char, 16>& k, int encrypt) {
+        if (!ctx && !(ctx = EVP_CIPHER_CTX_new())) return nullptr;
+        int ok = keyed && key == k ? EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, nullptr, encrypt)
+                                   : EVP_CipherInit_ex(ctx, Aes128Ecb(), nullptr, k.data(), nullptr, encrypt);
+        keyed = ok == 1;
+        if (!keyed) return nullptr;
+        key = k;
+        return ctx;
+    }
 };
-using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+
+struct ThreadCtx {
+    KeyedCtx enc, dec;
+};
+ThreadCtx& Mine() {
+    thread_local ThreadCtx t;
+    return t;
+}
 
 // EVP counts in int; keep well clear of its limit.
 constexpr size_t kMaxBytes = static_cast<size_t>(INT_MAX) - 64;
@@ -46,46 +78,62 @@ std::optional<AesEcb> AesEcb::FromKey(std::string_view key) {
     return a;
 }
 
-std::optional<std::string> AesEcb::EncryptBytes(std::string_view plain) const {
-    if (plain.size() > kMaxBytes) return std::nullopt;
-    Ctx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key_.data(), nullptr) != 1) return std::nullopt;
-    std::string out(plain.size() + 16, '\0');
+namespace {
+
+bool EncryptInto(const std::array<unsigned char, 16>& key, std::string_view plain, std::string& out) {
+    if (plain.size() > kMaxBytes) return false;
+    EVP_CIPHER_CTX* ctx = Mine().enc.Start(key, 1);
+    if (!ctx) return false;
+    out.resize(plain.size() + 16);
     int n = 0, tail = 0;
     auto* o = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_EncryptUpdate(ctx.get(), o, &n, reinterpret_cast<const unsigned char*>(plain.data()),
+    if (EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char*>(plain.data()),
                           static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), o + n, &tail) != 1)
-        return std::nullopt;
+        EVP_EncryptFinal_ex(ctx, o + n, &tail) != 1)
+        return false;
     out.resize(static_cast<size_t>(n + tail));
+    return true;
+}
+
+bool DecryptInPlace(const std::array<unsigned char, 16>& key, std::string& bytes) {
+    if (bytes.empty() || bytes.size() % 16 != 0 || bytes.size() > kMaxBytes) return false;
+    EVP_CIPHER_CTX* ctx = Mine().dec.Start(key, 0);
+    if (!ctx) return false;
+    int n = 0, tail = 0;
+    auto* io = reinterpret_cast<unsigned char*>(bytes.data());
+    // In place is allowed when input and output are the same buffer exactly.
+    if (EVP_DecryptUpdate(ctx, io, &n, io, static_cast<int>(bytes.size())) != 1 ||
+        EVP_DecryptFinal_ex(ctx, io + n, &tail) != 1)
+        return false;
+    bytes.resize(static_cast<size_t>(n + tail));
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> AesEcb::EncryptBytes(std::string_view plain) const {
+    std::string out;
+    if (!EncryptInto(key_, plain, out)) return std::nullopt;
     return out;
 }
 
 std::optional<std::string> AesEcb::DecryptBytes(std::string_view cipher) const {
-    if (cipher.empty() || cipher.size() % 16 != 0 || cipher.size() > kMaxBytes) return std::nullopt;
-    Ctx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key_.data(), nullptr) != 1) return std::nullopt;
-    std::string out(cipher.size() + 16, '\0');
-    int n = 0, tail = 0;
-    auto* o = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_DecryptUpdate(ctx.get(), o, &n, reinterpret_cast<const unsigned char*>(cipher.data()),
-                          static_cast<int>(cipher.size())) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), o + n, &tail) != 1)
-        return std::nullopt;
-    out.resize(static_cast<size_t>(n + tail));
-    return out;
+    std::string bytes(cipher);
+    if (!DecryptInPlace(key_, bytes)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> AesEcb::Encrypt(std::string_view text) const {
-    auto bytes = EncryptBytes(text);
-    if (!bytes) return std::nullopt;
-    return Base64Encode(*bytes);
+    // The enciphered bytes go through one buffer per thread; only the Base64 text is new.
+    thread_local std::string scratch;
+    if (!EncryptInto(key_, text, scratch)) return std::nullopt;
+    return Base64Encode(scratch);
 }
 
 std::optional<std::string> AesEcb::Decrypt(std::string_view base64) const {
-    auto bytes = Base64Decode(base64);
-    if (!bytes) return std::nullopt;
-    return DecryptBytes(*bytes);
+    std::optional<std::string> bytes = Base64Decode(base64);
+    if (!bytes || !DecryptInPlace(key_, *bytes)) return std::nullopt;
+    return bytes;
 }
 
 std::string Base64Encode(std::string_view bytes) {

@@ -1,8 +1,8 @@
 #pragma once
 // The one cipher of the game and its servers: AES-128 in ECB mode with PKCS7 padding over OpenSSL,
 // written as standard padded Base64 on one line. No key lives here: callers pass the 16 key
-// characters they read from the settings. Every call makes its own OpenSSL context, so the server's
-// request threads share nothing.
+// characters they read from the settings. Each thread keeps its own OpenSSL contexts, so the
+// server's request threads share nothing and a call pays for no set-up.
 #include <array>
 #include <cstddef>
 #include <optional>
