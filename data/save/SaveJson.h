@@ -29,13 +29,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "data/save/SaveEnum.h"
 #include "engine/core/Log.h"
+#include "engine/core/OrderedJson.h"
 
 namespace SaveJson {
 
@@ -388,111 +388,13 @@ template <class T> bool FromJson(const Json& j, T& out, std::string& error) {
     return detail::ReadValue(j, out, nullptr, ctx);
 }
 
-namespace detail {
-
-// Builds the document in text order like the library's own parser, but appends each member
-// instead of searching the object for it first (a hostile text with a million members must not
-// take a million squared steps), refuses a member named twice and refuses absurd nesting.
-class Builder {
-public:
-    static constexpr size_t kMaxNesting = 512;
-    using Str = Json::string_t;
-
-    Json root;
-    std::string problem;  // set when the builder itself refused the text
-
-    bool null() { return Put(Json(nullptr)); }
-    bool boolean(bool v) { return Put(Json(v)); }
-    bool number_integer(Json::number_integer_t v) { return Put(Json(v)); }
-    bool number_unsigned(Json::number_unsigned_t v) { return Put(Json(v)); }
-    bool number_float(Json::number_float_t v, const Str&) { return Put(Json(v)); }
-    bool string(Str& v) { return Put(Json(std::move(v))); }
-    bool binary(Json::binary_t&) { return Refuse("binary values are not JSON text"); }
-    bool start_object(size_t) { return Open(Json::object()); }
-    bool start_array(size_t) { return Open(Json::array()); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool key(Str& k) {
-        Level& top = stack_.back();
-        auto& members = top.value->get_ref<Json::object_t&>();
-        if (members.size() >= kIndexFrom && top.names.empty())
-            for (const auto& m : members) top.names.insert(m.first);
-        bool twice = false;
-        if (!top.names.empty() || members.size() >= kIndexFrom)
-            twice = !top.names.insert(k).second;
-        else
-            for (const auto& m : members) twice = twice || m.first == k;
-        if (twice) return Refuse("member \"" + k + "\" given twice");
-        members.emplace_back(std::move(k), nullptr);
-        slot_ = &members.back().second;
-        return true;
-    }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
-        std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> after the id.
-        auto cut = what.find("] ");
-        problem = cut == std::string::npos ? what : what.substr(cut + 2);
-        return false;
-    }
-
-private:
-    static constexpr size_t kIndexFrom = 48;
-    struct Level {
-        Json* value;
-        std::unordered_set<std::string> names;  // filled once an object grows past kIndexFrom
-    };
-    std::vector<Level> stack_;
-    Json* slot_ = nullptr;
-
-    bool Refuse(std::string why) {
-        problem = std::move(why);
-        return false;
-    }
-    Json* Place(Json&& v) {
-        if (stack_.empty()) {
-            root = std::move(v);
-            return &root;
-        }
-        Json* top = stack_.back().value;
-        if (top->is_array()) {
-            top->push_back(std::move(v));
-            return &top->back();
-        }
-        *slot_ = std::move(v);
-        return slot_;
-    }
-    bool Put(Json&& v) {
-        Place(std::move(v));
-        return true;
-    }
-    bool Open(Json&& v) {
-        if (stack_.size() >= kMaxNesting) return Refuse("nested deeper than " + std::to_string(kMaxNesting));
-        stack_.push_back(Level{Place(std::move(v)), {}});
-        return true;
-    }
-    bool Close() {
-        stack_.pop_back();
-        return true;
-    }
-};
-
-}  // namespace detail
-
 // The parsed text; none with `error` when it is not JSON (truncated texts included), names a
-// member twice or nests absurdly deep.
+// member twice or nests absurdly deep. Members are appended without searching the object first:
+// a hostile text with a million members must not take a million squared steps.
 inline std::optional<Json> Parse(std::string_view text, std::string& error) {
-    detail::Builder b;
-    bool ok = false;
-    try {
-        ok = Json::sax_parse(text.begin(), text.end(), &b);
-    } catch (const Json::exception& e) {
-        b.problem = e.what();
-    }
-    if (!ok) {
-        error = "not JSON: " + (b.problem.empty() ? std::string("unreadable") : b.problem);
-        return std::nullopt;
-    }
-    return std::move(b.root);
+    std::optional<Json> j = eng::ParseOrderedJson(text, eng::RepeatedMembers::Refuse, error);
+    if (!j) error = "not JSON: " + error;
+    return j;
 }
 
 // A new T from its parameterless constructor, filled from `text`; none (and `error`) for a text

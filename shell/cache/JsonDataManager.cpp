@@ -1,6 +1,7 @@
 #include "shell/cache/JsonDataManager.h"
 #include "engine/scene/Engine.h"
 
+#include "engine/core/OrderedJson.h"
 #include "engine/res/Resources.h"
 #include "shell/log/tLog.h"
 
@@ -31,15 +32,15 @@ JsonDataManager::Table JsonDataManager::getResource(const std::string& path) {
 JsonDataManager::Table JsonDataManager::ParseAt(const std::string& path) {
     auto text = LoadJsonFromFile(path);
     if (!text) return nullptr;
-    Json value;
-    try {
-        value = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        // The library's message carries the byte position of the fault.
-        tLog::LogError("检查配置文件:" + path + " " + e.what(), "");
+    // Read in one pass (a language file holds thousands of members); a row key written twice keeps
+    // its first place with the later row, as it always has. The message says where the fault is.
+    std::string error;
+    std::optional<Json> value = eng::ParseOrderedJson(*text, eng::RepeatedMembers::LastWins, error);
+    if (!value) {
+        tLog::LogError("检查配置文件:" + path + " " + error, "");
         return nullptr;
     }
-    return std::make_shared<const Json>(std::move(value));
+    return std::make_shared<const Json>(std::move(*value));
 }
 
 JsonDataManager::Table JsonDataManager::getData(const std::string& filename, bool dontcache) {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/core/OrderedJson.h"
+
 namespace rows {
 
 namespace {
@@ -105,11 +107,17 @@ void CheckRow(const TableInfo& info, const std::string& key, const Json& row, st
 std::optional<Json> CheckTableShape(std::string_view text, const TableInfo& info, std::vector<std::string>& errors) {
     DuplicateKeys dup(info.name, errors);
     if (!Json::sax_parse(text.begin(), text.end(), &dup)) return std::nullopt;
-    Json table = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (table.is_discarded()) return std::nullopt;  // reported by the walk above
+    // The walk above has reported any text that is not JSON; what is left is absurd nesting.
+    std::string why;
+    std::optional<Json> parsed = eng::ParseOrderedJson(text, eng::RepeatedMembers::LastWins, why);
+    if (!parsed) {
+        errors.push_back(ErrorLine(info.name, "", "", "not readable: " + why));
+        return std::nullopt;
+    }
+    Json& table = *parsed;
     if (!table.is_object()) {
         errors.push_back(ErrorLine(info.name, "", "", "the file is not one JSON object"));
-        return table;
+        return parsed;
     }
     switch (info.kind) {
         case TableKind::Language:
@@ -124,7 +132,7 @@ std::optional<Json> CheckTableShape(std::string_view text, const TableInfo& info
             for (auto& [key, row] : table.items()) CheckRow(info, key, row, errors);
             break;
     }
-    return table;
+    return parsed;
 }
 
 }  // namespace rows

@@ -1,0 +1,171 @@
+#include "engine/core/OrderedJson.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace eng {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Members = Json::object_t;
+
+// Positions of an object's members by name, open addressing. Built only for objects past a few
+// dozen members: below that a scan of the names is cheaper than hashing.
+class MemberIndex {
+public:
+    static constexpr size_t kFrom = 32;
+
+    // The position of `name` in `members`, or none; `members` holds every member indexed so far.
+    std::optional<size_t> Find(const Members& members, std::string_view name) const {
+        if (slots_.empty()) return std::nullopt;
+        for (size_t s = Hash(name) & mask_;; s = (s + 1) & mask_) {
+            uint32_t at = slots_[s];
+            if (at == kEmpty) return std::nullopt;
+            if ((members.begin() + at)->first == name) return at;
+        }
+    }
+    // Indexes the member just appended at `at`.
+    void Add(const Members& members, size_t at) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow(members);
+        Put(std::hash<std::string_view>{}((members.begin() + at)->first), static_cast<uint32_t>(at));
+        ++count_;
+    }
+    bool built() const { return !slots_.empty(); }
+    // Indexes every member already there.
+    void Build(const Members& members) {
+        count_ = 0;
+        slots_.clear();
+        for (size_t i = 0; i < members.size(); ++i) Add(members, i);
+    }
+
+private:
+    static constexpr uint32_t kEmpty = UINT32_MAX;
+    std::vector<uint32_t> slots_;
+    size_t mask_ = 0;
+    size_t count_ = 0;
+
+    static size_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    void Put(size_t hash, uint32_t at) {
+        size_t s = hash & mask_;
+        while (slots_[s] != kEmpty) s = (s + 1) & mask_;
+        slots_[s] = at;
+    }
+    void Grow(const Members& members) {
+        size_t size = slots_.empty() ? 128 : slots_.size() * 2;
+        slots_.assign(size, kEmpty);
+        mask_ = size - 1;
+        for (size_t i = 0; i < count_; ++i) Put(Hash((members.begin() + i)->first), static_cast<uint32_t>(i));
+    }
+};
+
+class Builder {
+public:
+    using Str = Json::string_t;
+
+    explicit Builder(RepeatedMembers repeated) : repeated_(repeated) {}
+
+    Json root;
+    std::string problem;  // set when the builder itself refused the text
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool v) { return Put(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return Put(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(Json(v)); }
+    bool number_float(Json::number_float_t v, const Str&) { return Put(Json(v)); }
+    bool string(Str& v) { return Put(Json(std::move(v))); }
+    bool binary(Json::binary_t&) { return Refuse("binary values are not JSON text"); }
+    bool start_object(size_t) { return Open(Json::object()); }
+    bool start_array(size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Str& k) {
+        Level& top = stack_.back();
+        auto& members = top.value->get_ref<Members&>();
+        std::optional<size_t> earlier;
+        if (top.index.built()) {
+            earlier = top.index.Find(members, k);
+        } else {
+            for (size_t i = 0; i < members.size() && !earlier; ++i)
+                if ((members.begin() + i)->first == k) earlier = i;
+        }
+        if (earlier) {
+            if (repeated_ == RepeatedMembers::Refuse) return Refuse("member \"" + k + "\" given twice");
+            slot_ = &(members.begin() + *earlier)->second;
+            return true;
+        }
+        members.emplace_back(std::move(k), nullptr);
+        if (top.index.built()) top.index.Add(members, members.size() - 1);
+        else if (members.size() >= MemberIndex::kFrom) top.index.Build(members);
+        slot_ = &members.back().second;
+        return true;
+    }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+        std::string what = e.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> after the id.
+        auto cut = what.find("] ");
+        problem = cut == std::string::npos ? what : what.substr(cut + 2);
+        return false;
+    }
+
+private:
+    struct Level {
+        Json* value;
+        MemberIndex index;  // objects only
+    };
+    RepeatedMembers repeated_;
+    std::vector<Level> stack_;
+    Json* slot_ = nullptr;
+
+    bool Refuse(std::string why) {
+        problem = std::move(why);
+        return false;
+    }
+    Json* Place(Json&& v) {
+        if (stack_.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        Json* top = stack_.back().value;
+        if (top->is_array()) {
+            auto& items = top->get_ref<Json::array_t&>();
+            items.push_back(std::move(v));
+            return &items.back();
+        }
+        *slot_ = std::move(v);
+        return slot_;
+    }
+    bool Put(Json&& v) {
+        Place(std::move(v));
+        return true;
+    }
+    bool Open(Json&& v) {
+        if (stack_.size() >= kMaxJsonNesting) return Refuse("nested deeper than " + std::to_string(kMaxJsonNesting));
+        stack_.push_back(Level{Place(std::move(v)), {}});
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+};
+
+}  // namespace
+
+std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, RepeatedMembers repeated,
+                                                       std::string& error) {
+    Builder b(repeated);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &b);
+    } catch (const Json::exception& e) {
+        b.problem = e.what();
+    }
+    if (!ok) {
+        error = b.problem.empty() ? std::string("unreadable") : b.problem;
+        return std::nullopt;
+    }
+    return std::move(b.root);
+}
+
+}  // namespace eng

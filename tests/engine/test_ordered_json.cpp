@@ -1,0 +1,69 @@
+// The one-pass ordered reader that tables, language files, section layouts and saves share.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/OrderedJson.h"
+
+namespace eng {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// An object of `n` members "k0".."k<n-1>" with values 0..n-1, then `tail` appended inside it.
+std::string Members(int n, const std::string& tail = "") {
+    std::string text = "{";
+    for (int i = 0; i < n; ++i) text += (i ? "," : "") + ("\"k" + std::to_string(i) + "\":" + std::to_string(i));
+    return text + tail + "}";
+}
+
+TEST(OrderedJson, ReadsLikeTheLibraryInTextOrderSmallAndLarge) {
+    // Below and above the size where an object gets its index; repeated keys at both sizes.
+    const std::vector<std::string> texts = {
+        R"({"z":1,"a":[{"y":null,"b":"中"}],"m":{"q":true,"p":1.5e3,"n":-7,"u":18446744073709551615}})",
+        R"({"b":1,"a":2,"b":{"x":3},"c":4})",
+        Members(10, ",\"k3\":\"again\""),
+        Members(3000, ",\"k3\":\"again\",\"k2999\":[1],\"new\":0,\"k0\":null"),
+        "[" + Members(40) + "," + Members(40, ",\"k39\":1") + "]",
+        R"("just text")",
+        "  [ ]  ",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        std::string error;
+        auto ours = ParseOrderedJson(text, RepeatedMembers::LastWins, error);
+        ASSERT_TRUE(ours) << error;
+        Json theirs = Json::parse(text);
+        EXPECT_EQ(*ours, theirs);
+        // Equality of ordered objects is by order too; say so in words for the failing case.
+        EXPECT_EQ(ours->dump(), theirs.dump());
+    }
+}
+
+TEST(OrderedJson, RefusalsSayWhy) {
+    struct Case {
+        std::string text;
+        RepeatedMembers repeated;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {R"({"a":1,"a":2})", RepeatedMembers::Refuse, "member \"a\" given twice"},
+        {Members(500, ",\"k250\":1"), RepeatedMembers::Refuse, "member \"k250\" given twice"},
+        {std::string(600, '[') + std::string(600, ']'), RepeatedMembers::LastWins, "nested deeper than 512"},
+        {R"({"a":1,)", RepeatedMembers::LastWins, "parse error at line 1, column 8"},
+        {"", RepeatedMembers::LastWins, "parse error at line 1, column 1"},
+        {"{\"a\":\"\xff\"}", RepeatedMembers::LastWins, "parse error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        std::string error;
+        EXPECT_FALSE(ParseOrderedJson(c.text, c.repeated, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(ParseOrderedJson(std::string(512, '[') + std::string(512, ']'), RepeatedMembers::Refuse, error));
+}
+
+}  // namespace
+}  // namespace eng
