@@ -24,8 +24,14 @@ const bool kKeyDefaultsHooked = [] {
         }
         eng::Settings::AddDefaults({{DataStore::kDataKeySetting, data}, {DataStore::kNetKeySetting, net}});
     });
+    eng::Settings::KeepThroughDamage(DataStore::kDataKeySetting);
+    eng::Settings::KeepThroughDamage(DataStore::kNetKeySetting);
+    eng::Settings::AddInitHook([] { DataStore::SetAsideRecordsOfALostKey(); });
     return true;
 }();
+
+// Set while records of a lost data key could not be moved aside: writing one would overwrite it.
+bool g_recordsHeld = false;
 
 std::optional<tidemark::AesEcb> KeyFrom(const char* setting) {
     const nlohmann::json* v = eng::Settings::Find(setting);
@@ -74,9 +80,40 @@ std::string DataStore::GetPath(const std::string& name) {
     return path0() + pathY + "/" + name + ".data";
 }
 
+void DataStore::SetAsideRecordsOfALostKey() {
+    g_recordsHeld = false;
+    if (eng::Settings::ReadFromFile(kDataKeySetting)) return;
+    const std::string folder = path0() + pathY;
+    size_t records = 0;
+    for (const std::string& entry : eng::Files::ListDir(folder))
+        if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ".data") == 0) ++records;
+    if (records == 0) return;
+    // The key they were written with is gone (tidemark.json was damaged beyond it, or lost), so
+    // they cannot be read; moved whole, unread, beside tidemark.json and its .bad copy, so a
+    // person who finds the old key can still read them and no new record is written over one.
+    const std::string what = "DataStore: the data key is not in tidemark.json any more (damaged or lost) and " +
+                             std::to_string(records) + (records == 1 ? " record" : " records") +
+                             " written with the old one cannot be read; ";
+    std::string error;
+    const std::string beside = eng::Files::Join(eng::Application::persistentDataPath(), pathY + 1);
+    if (std::optional<std::string> aside = eng::Files::MoveAside(folder, &error, beside)) {
+        tLog::LogError(what + "moved them aside, unread, to " + *aside, "");
+        return;
+    }
+    g_recordsHeld = true;
+    tLog::LogError(what + "they could not be moved aside (" + error + "), so no record is written this run", "");
+}
+
 bool DataStore::WriteRecord(const std::string& name, const std::string& json, bool isEncrypt) {
     std::string path = GetPath(name);
     if (path.empty()) return false;
+    if (g_recordsHeld) {
+        tLog::LogError("DataStore: record " + name +
+                           " was not written: the records of the lost data key could not be moved aside, and "
+                           "this one would be written over unread",
+                       "");
+        return false;
+    }
     std::string text = json;
     if (isEncrypt) {
         std::optional<std::string> enc = EncryptData(json);

@@ -2,7 +2,9 @@
 // Small records in local files, and the game's two cipher pairs: the data key for those files and
 // stored texts, the network key for server messages. Both keys are settings (tidemark.json);
 // a missing one is generated on first start, a malformed one is reported by its setting's name and
-// nothing is ciphered with it. Key values are never logged.
+// nothing is ciphered with it. A damaged tidemark.json keeps both keys where its text still holds
+// them; records of a data key that is lost anyway are moved aside, never written over. Key values
+// are never logged.
 //
 // A record named N lives in <persistent data>/UserData/Y1001/N.data as one Base64 line with no
 // line end, written atomically: a crash mid-write leaves the old file.
@@ -71,6 +73,11 @@ public:
     // is missing or malformed.
     static std::optional<tidemark::AesEcb> DataKey();
     static std::optional<tidemark::AesEcb> NetKey();
+
+    // Runs after every settings load: when the data key did not come from tidemark.json (a new
+    // one was made) while records of the old one are there, they are moved aside, unread, beside
+    // tidemark.json (Y1001.bad), with one line; if that fails, no record is written this run.
+    static void SetAsideRecordsOfALostKey();
 
     // Trimmed text that starts and ends with {} or [] and parses.
     static bool IsValidJson(std::string_view stringValue);

@@ -17,6 +17,7 @@ namespace eng::Files {
 namespace {
 
 std::optional<size_t> g_failAfter;
+bool g_readOnly = false;
 std::atomic<unsigned> g_tempCounter{0};
 
 bool Fail(std::string* error, const std::string& text) {
@@ -107,6 +108,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon(Errno(errno));
+    if (g_readOnly) return abandon(Errno(EROFS));
     if (::rename(temp.c_str(), path.c_str()) != 0) return abandon(Errno(errno));
 
     // The new file is in place now; a folder that cannot be synced only weakens durability.
@@ -119,6 +121,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
 }
 
 void SetWriteFaultForTest(std::optional<size_t> failAfterBytes) { g_failAfter = failAfterBytes; }
+
+void SetReadOnlyFaultForTest(bool fail) { g_readOnly = fail; }
 
 bool Exists(const std::string& path) {
     struct stat st;
@@ -144,8 +148,18 @@ bool Remove(const std::string& path) {
 }
 
 bool Rename(const std::string& from, const std::string& to, std::string* error) {
+    if (g_readOnly) return Fail(error, "cannot rename " + from + " to " + to + ": " + Errno(EROFS));
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
     return Fail(error, "cannot rename " + from + " to " + to + ": " + Errno(errno));
+}
+
+std::optional<std::string> MoveAside(const std::string& path, std::string* error, std::string as) {
+    if (as.empty()) as = path;
+    std::string aside = as + ".bad";
+    if (IsDirectory(path))
+        for (int n = 2; Exists(aside); ++n) aside = as + ".bad." + std::to_string(n);
+    if (!Rename(path, aside, error)) return std::nullopt;
+    return aside;
 }
 
 std::vector<std::string> ListDir(const std::string& path) {

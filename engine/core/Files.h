@@ -20,6 +20,9 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
 // process had died there (nullopt switches it off). A value >= the data size fails just before
 // the rename.
 void SetWriteFaultForTest(std::optional<size_t> failAfterBytes);
+// Tests: every Rename and atomic write fails as on a read-only disk until switched off (root,
+// which runs the tests here, ignores folder modes).
+void SetReadOnlyFaultForTest(bool fail);
 
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
@@ -29,6 +32,11 @@ bool MakeDirs(const std::string& path, std::string* error = nullptr);
 bool Remove(const std::string& path);
 // Replaces `to` if it exists (same file system only).
 bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+// Moves a file or folder that cannot be used out of the way, to `as` + ".bad" (`as` is `path`
+// unless given). A file replaces the earlier one of that name; a folder takes the first free name
+// of ".bad", ".bad.2", ".bad.3", ..., so an earlier one is never lost. The name it got, or none
+// with `error` when it could not be moved.
+std::optional<std::string> MoveAside(const std::string& path, std::string* error = nullptr, std::string as = {});
 // Entry names (no "." or ".."), sorted; empty when `path` is not a readable folder.
 std::vector<std::string> ListDir(const std::string& path);
 // "a" + "/" + "b" with one separator. A leading "/" in b does not make it absolute.

@@ -47,10 +47,12 @@ void PlayerPrefs::Init(const std::string& dataDir) {
     }
     if (problem.empty()) return;
 
-    const std::string aside = g_path + ".bad";
-    Log::Error("PlayerPrefs: cannot use ", g_path, ": ", problem, "; kept it as ", aside, ", starting empty");
-    if (!Files::Rename(g_path, aside, &error)) {
-        Log::Error("PlayerPrefs: ", error, "; preferences will not be saved");
+    // Said only once it is so: in a read-only folder the file stays where it is.
+    if (std::optional<std::string> aside = Files::MoveAside(g_path, &error)) {
+        Log::Error("PlayerPrefs: cannot use ", g_path, ": ", problem, "; kept it as ", *aside, ", starting empty");
+    } else {
+        Log::Error("PlayerPrefs: cannot use ", g_path, ": ", problem, "; it could not be moved aside (", error,
+                   "), starting empty; preferences will not be saved");
         g_path.clear();
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/platform/Settings.h"
 
 #include <limits>
+#include <set>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,64 @@ json& Defaults() {
 }
 json g_values = json::object();
 std::string g_path;
+std::set<std::string> g_fromFile;
+
+std::set<std::string>& Kept() {
+    static std::set<std::string> k;
+    return k;
+}
+std::vector<std::function<void()>>& InitHooks() {
+    static std::vector<std::function<void()>> h;
+    return h;
+}
+
+// The end of the string token that starts at text[at] (just past its closing quote), or npos when
+// the text stops first.
+size_t StringEnd(std::string_view text, size_t at) {
+    for (size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') ++i;
+        else if (text[i] == '"') return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+// The kept settings still whole in a damaged text: a member of the top-level object, a text
+// value. Strings are skipped as tokens, so braces and quotes inside them do not count.
+json Salvage(std::string_view text) {
+    json found = json::object();
+    int depth = 0;
+    for (size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (c == '{' || c == '[') ++depth;
+        else if (c == '}' || c == ']') --depth;
+        if (c != '"') {
+            ++i;
+            continue;
+        }
+        size_t end = StringEnd(text, i);
+        if (end == std::string_view::npos) break;
+        std::string_view token = text.substr(i, end - i);
+        i = end;
+        if (depth != 1) continue;
+        size_t colon = text.find_first_not_of(" \t\r\n", end);
+        if (colon == std::string_view::npos || text[colon] != ':') continue;
+        json name = json::parse(token, nullptr, false);
+        if (!name.is_string() || !Kept().count(name.get<std::string>())) continue;
+        size_t value = text.find_first_not_of(" \t\r\n", colon + 1);
+        if (value == std::string_view::npos || text[value] != '"') continue;
+        size_t valueEnd = StringEnd(text, value);
+        if (valueEnd == std::string_view::npos) break;
+        json v = json::parse(text.substr(value, valueEnd - value), nullptr, false);
+        if (v.is_string() && !found.contains(name.get<std::string>())) found[name.get<std::string>()] = v;
+        i = valueEnd;
+    }
+    return found;
+}
+
+bool RunInitHooks(bool result) {
+    for (auto& h : InitHooks()) h();
+    return result;
+}
 
 // Adds keys of `from` missing in `into`; values already present win, even with another type.
 bool MergeMissing(json& into, const json& from) {
@@ -69,20 +129,21 @@ void Settings::AddDefaults(const nlohmann::json& obj) {
 
 bool Settings::Init(const std::string& dataDir) {
     g_values = Defaults();
+    g_fromFile.clear();
     g_path.clear();
     std::string error;
     if (!Files::MakeDirs(dataDir, &error)) {
         Log::Error("Settings: ", error);
-        return false;
+        return RunInitHooks(false);
     }
     g_path = Files::Join(dataDir, kFileName);
-    if (!Files::Exists(g_path)) return WriteValues();
+    if (!Files::Exists(g_path)) return RunInitHooks(WriteValues());
 
     std::string text;
     if (!Files::ReadFile(g_path, text, &error)) {
         // Leave it alone: we cannot tell what is in it.
         Log::Error("Settings: ", error, "; using defaults");
-        return true;
+        return RunInitHooks(true);
     }
     json loaded;
     std::string problem;
@@ -94,17 +155,34 @@ bool Settings::Init(const std::string& dataDir) {
     }
     if (problem.empty()) {
         g_values = std::move(loaded);
-        return MergeMissing(g_values, Defaults()) ? WriteValues() : true;
+        for (auto it = g_values.begin(); it != g_values.end(); ++it) g_fromFile.insert(it.key());
+        return RunInitHooks(MergeMissing(g_values, Defaults()) ? WriteValues() : true);
     }
 
-    const std::string aside = g_path + ".bad";
-    Log::Error("Settings: cannot use ", g_path, ": ", problem, "; kept it as ", aside, ", using defaults");
-    if (!Files::Rename(g_path, aside, &error)) {
-        Log::Error("Settings: ", error);
-        return false;
+    json saved = Salvage(text);
+    std::string keptNames;
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        g_values[it.key()] = it.value();
+        g_fromFile.insert(it.key());
+        keptNames += (keptNames.empty() ? "" : ", ") + it.key();
     }
-    return WriteValues();
+    const std::string with = keptNames.empty() ? "" : " with " + keptNames + " read from it";
+    // Said only once it is so: in a read-only folder the file stays where it is.
+    std::optional<std::string> aside = Files::MoveAside(g_path, &error);
+    if (!aside) {
+        Log::Error("Settings: cannot use ", g_path, ": ", problem, "; it could not be moved aside (", error,
+                   "), using defaults", with, " for this run");
+        return RunInitHooks(false);
+    }
+    Log::Error("Settings: cannot use ", g_path, ": ", problem, "; kept it as ", *aside, ", using defaults", with);
+    return RunInitHooks(WriteValues());
 }
+
+void Settings::KeepThroughDamage(const std::string& key) { Kept().insert(key); }
+
+bool Settings::ReadFromFile(const std::string& key) { return g_fromFile.count(key) > 0; }
+
+void Settings::AddInitHook(std::function<void()> fn) { InitHooks().push_back(std::move(fn)); }
 
 const nlohmann::json& Settings::Raw() { return g_values; }
 
@@ -170,6 +248,7 @@ bool Settings::GetBool(const std::string& key, bool fallback) {
 void Settings::ResetForTest() {
     Defaults() = BuiltInDefaults();
     g_values = json::object();
+    g_fromFile.clear();
     g_path.clear();
 }
 

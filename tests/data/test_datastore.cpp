@@ -7,6 +7,7 @@
 
 #include "common/Cipher.h"
 #include "data/save/DataStore.h"
+#include "data/save/RefreshTokenSave.h"
 #include "data/save/SetSave.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -269,6 +270,163 @@ TEST_F(DataStoreTest, RecordNamesNeverLeaveTheFolder) {
     }
     EXPECT_EQ(eng::Files::ListDir(dir.path + "/UserData/Y1001"), std::vector<std::string>{});
     EXPECT_EQ(eng::Files::ListDir(dir.path), std::vector<std::string>{"tidemark.json"});
+}
+
+// A damaged tidemark.json: the records written before it was damaged either read after it with
+// the key its text still holds, or are moved aside whole and unread; none is ever written over.
+class DamagedSettingsTest : public DataStoreTest {
+protected:
+    void SetUp() override {
+        DataStoreTest::SetUp();
+        SetSave off;
+        off.musicOn = false;
+        RefreshTokenSave token;
+        token.refresh_token = "老船长的令牌";
+        ASSERT_TRUE(DataStore::Save(off, "SetSave", true));
+        ASSERT_TRUE(DataStore::Save(token, "RefreshToken", true));
+        settingsText = ReadFile(Settings());
+        setSave = Read("SetSave");
+        refreshToken = Read("RefreshToken");
+    }
+    void TearDown() override {
+        eng::Files::SetReadOnlyFaultForTest(false);
+        DataStoreTest::TearDown();
+    }
+    std::string Settings() const { return dir.path + "/tidemark.json"; }
+    static std::string ReadFile(const std::string& path) {
+        std::string text;
+        eng::Files::ReadFile(path, text);
+        return text;
+    }
+    // Starts again on `text` as tidemark.json, as the game does.
+    void RestartOn(const std::string& text) {
+        eng::Engine::Shutdown();
+        ASSERT_TRUE(eng::Files::WriteFileAtomic(Settings(), text));
+        eng::Settings::Init(dir.path);
+    }
+    void ExpectRecordsRead() {
+        auto music = DataStore::Load<SetSave>("SetSave", true);
+        auto token = DataStore::Load<RefreshTokenSave>("RefreshToken", true);
+        ASSERT_TRUE(music && token);
+        EXPECT_FALSE(music->musicOn);
+        EXPECT_EQ(token->refresh_token, "老船长的令牌");
+    }
+    static size_t Count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+
+    std::string settingsText, setSave, refreshToken;
+};
+
+TEST_F(DamagedSettingsTest, KeysStillInTheDamagedTextAreKeptAndRecordsRead) {
+    // The file as the game writes it, cut short, broken in the middle, or with a decoy deeper down.
+    const std::string written = nlohmann::json{{"dataEncryptKey", kKey},
+                                               {"logLevel", "info"},
+                                               {"netEncryptKey", "NetKeyNetKey1234"},
+                                               {"server", {{"entrance", "http://127.0.0.1:8000"}}},
+                                               {"window", {{"width", 640}, {"height", 1136}}}}
+                                    .dump(2);
+    const std::vector<std::string> damaged = {
+        written.substr(0, written.find("\"server\"") + 12),
+        written.substr(0, written.find("NetKeyNetKey1234") + 17),
+        "{\"window\": {\"dataEncryptKey\": \"DecoyDecoyDecoy1\", \"t\": \"}{\\\"\"},\n \"dataEncryptKey\" : \"" +
+            std::string(kKey) + "\", \"x\": [1,,2], \"netEncryptKey\":\"NetKeyNetKey1234\"",
+        std::string("\0\0\0", 3) + written.substr(0, written.size() - 40),
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        eng::LogCapture log;
+        RestartOn(text);
+        EXPECT_EQ(eng::Settings::GetString("dataEncryptKey"), kKey);
+        EXPECT_EQ(eng::Settings::GetString("netEncryptKey"), "NetKeyNetKey1234");
+        EXPECT_TRUE(log.Contains("kept it as " + Settings() + ".bad")) << log.text();
+        EXPECT_TRUE(log.Contains("with dataEncryptKey, netEncryptKey read from it")) << log.text();
+        EXPECT_FALSE(log.Contains(kKey)) << "key values are never logged";
+        EXPECT_EQ(ReadFile(Settings() + ".bad"), text);
+        ExpectRecordsRead();
+        // The new file holds the same keys from now on.
+        eng::Engine::Shutdown();
+        eng::Settings::Init(dir.path);
+        EXPECT_EQ(eng::Settings::GetString("dataEncryptKey"), kKey);
+        ExpectRecordsRead();
+        eng::Files::Remove(Settings() + ".bad");
+    }
+    EXPECT_FALSE(eng::Files::Exists(dir.path + "/Y1001.bad"));
+}
+
+TEST_F(DamagedSettingsTest, LostDataKeyMovesTheRecordsAsideUnreadWithOneLine) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // none: tidemark.json is gone
+    };
+    const std::vector<Case> cases = {
+        {"cut inside the key", std::string("{\"dataEncryptKey\": \"") + std::string(kKey).substr(0, 9)},
+        {"no key left", "{\"logLevel\": \"info\", \"window\": {\"wid"},
+        {"whole, but the key was taken out", "{\"netEncryptKey\": \"NetKeyNetKey1234\"}"},
+        {"the file is gone", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::LogCapture log;
+        if (c.text) {
+            RestartOn(*c.text);
+        } else {
+            eng::Engine::Shutdown();
+            eng::Files::Remove(Settings());
+            eng::Settings::Init(dir.path);
+        }
+        EXPECT_EQ(Count(log.text(), "moved them aside, unread, to " + dir.path + "/Y1001.bad"), 1u) << log.text();
+        EXPECT_EQ(Count(log.text(), "2 records"), 1u) << log.text();
+        EXPECT_EQ(ReadFile(dir.path + "/Y1001.bad/SetSave.data"), setSave);
+        EXPECT_EQ(ReadFile(dir.path + "/Y1001.bad/RefreshToken.data"), refreshToken);
+        // A new key, an empty folder: the next save cannot land on an old record.
+        EXPECT_NE(eng::Settings::GetString("dataEncryptKey"), kKey);
+        EXPECT_FALSE(DataStore::Load<SetSave>("SetSave", true));
+        ASSERT_TRUE(DataStore::Save(SetSave{}, "SetSave", true));
+        EXPECT_EQ(ReadFile(dir.path + "/Y1001.bad/SetSave.data"), setSave);
+        // Starting again with the new key moves nothing more.
+        eng::LogCapture again;
+        eng::Engine::Shutdown();
+        eng::Settings::Init(dir.path);
+        EXPECT_FALSE(again.Contains("moved them aside")) << again.text();
+        EXPECT_TRUE(DataStore::Load<SetSave>("SetSave", true));
+
+        // Back to the old key and records for the next case.
+        ASSERT_TRUE(eng::Files::RemoveTree(dir.path + "/UserData/Y1001"));
+        ASSERT_TRUE(eng::Files::Rename(dir.path + "/Y1001.bad", dir.path + "/UserData/Y1001"));
+        eng::Files::Remove(Settings() + ".bad");
+        RestartOn(settingsText);
+        ExpectRecordsRead();
+    }
+}
+
+TEST_F(DamagedSettingsTest, ReadOnlyFolderSaysOnlyWhatHappenedAndWritesNothingOver) {
+    const std::string keyKept = settingsText.substr(0, settingsText.find("\"logLevel\""));
+    const std::string keyLost = "{\"logLevel\": \"inf";
+    for (const std::string& text : {keyKept, keyLost}) {
+        SCOPED_TRACE(text);
+        eng::Engine::Shutdown();
+        ASSERT_TRUE(eng::Files::WriteFileAtomic(Settings(), text));
+        eng::Files::SetReadOnlyFaultForTest(true);
+        eng::LogCapture log;
+        eng::Settings::Init(dir.path);
+        EXPECT_FALSE(log.Contains("kept it as")) << log.text();
+        EXPECT_TRUE(log.Contains("could not be moved aside")) << log.text();
+        EXPECT_FALSE(log.Contains("moved them aside")) << log.text();
+        eng::Files::SetReadOnlyFaultForTest(false);
+        // Even once the disk takes writes again, nothing lands on a record this run unread.
+        if (text == keyKept) {
+            ExpectRecordsRead();
+        } else {
+            EXPECT_TRUE(log.Contains("no record is written this run")) << log.text();
+            EXPECT_FALSE(DataStore::Save(SetSave{}, "SetSave", true));
+        }
+        EXPECT_EQ(ReadFile(Settings()), text);
+        EXPECT_EQ(Read("SetSave"), setSave);
+        EXPECT_EQ(Read("RefreshToken"), refreshToken);
+    }
 }
 
 }  // namespace
