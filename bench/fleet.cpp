@@ -86,24 +86,13 @@ void NineShipRecompute(benchmark::State& state) {
 }
 BENCHMARK(NineShipRecompute)->Unit(benchmark::kMicrosecond);
 
-class Summary : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            double us = r.GetAdjustedRealTime();  // in the benchmark's unit, microseconds
-            std::printf("nine-ship fleet recompute: %.1f us, %.2f%% of a 16.7 ms frame\n", us,
-                        100.0 * us / 1000.0 / kFrameBudgetMs);
-        }
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     eng::LogCapture quiet;  // the fixture fleet is clean; a logged line would be timed too
-    Summary reporter;
+    FrameReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,6 @@
 // Physics queries among 300 colliders (circles, turned boxes, hexagons) spread over a sea patch,
 // the way the sea map probes around a fleet and the battle sweeps its shots.
-#include <benchmark/benchmark.h>
+#include "bench/BenchCommon.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,7 +17,6 @@ using namespace eng;
 
 namespace {
 
-constexpr double kFrameSeconds = 0.0167;
 constexpr int kColliders = 300;
 
 struct Probe {
@@ -90,39 +89,13 @@ void BM_OverlapCircleAllOneLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapCircleAllOneLayer);
 
-// Prints each result again as a share of one 60 Hz frame.
-class FrameShareReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            lines_.push_back(r.benchmark_name() + " among " + std::to_string(kColliders) + " colliders: " +
-                             Format(seconds * 1e6) + " us per query = " + Format(seconds / kFrameSeconds * 100) +
-                             "% of the 16.7 ms frame (fraction " + Format(seconds / kFrameSeconds) + ")");
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (auto& l : lines_) std::printf("%s\n", l.c_str());
-    }
-
-private:
-    static std::string Format(double v) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.4g", v);
-        return buf;
-    }
-    std::vector<std::string> lines_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FrameShareReporter reporter;
+    FrameReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     Engine::Shutdown();

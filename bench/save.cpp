@@ -110,25 +110,12 @@ void MillionQuietFrames(benchmark::State& state) {
 }
 BENCHMARK(MillionQuietFrames)->Unit(benchmark::kMillisecond);
 
-class Summary : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            if (r.error_occurred || r.run_type == Run::RT_Aggregate) continue;
-            double ms = r.GetAdjustedRealTime();  // in the benchmarks' unit, milliseconds
-            std::printf("%s: %.4g ms, %.3g%% of a %.0f ms save budget, %.3g%% of a 16.7 ms frame\n",
-                        r.benchmark_name().c_str(), ms, 100.0 * ms / kSaveBudgetMs, kSaveBudgetMs,
-                        100.0 * ms / kFrameBudgetMs);
-        }
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Summary reporter;
+    FrameReporter reporter("save budget", kSaveBudgetMs);
     {
         eng::LogCapture quiet;  // the build's and the day ends' log lines would be timed too
         benchmark::RunSpecifiedBenchmarks(&reporter);

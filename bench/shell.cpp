@@ -12,7 +12,8 @@
 #include "shell/ui/UIManager.h"
 
 namespace {
-// A throwaway assets folder with a 300-node panel, a 5,000-row table and ten 3,000-entry language files.
+// A throwaway assets folder with a 300-node panel, a 5,000-row table, a 30,000-row table and ten
+// 3,000-entry language files.
 struct Assets {
     std::string dir = eng::Files::MakeTempDir("tidemark-bench-");
     Assets() {
@@ -31,6 +32,13 @@ struct Assets {
         nlohmann::json table = nlohmann::json::object();
         for (int i = 0; i < 5000; ++i) table[std::to_string(100000 + i)] = {{"id", std::to_string(100000 + i)}, {"v", i}};
         eng::Files::WriteFileAtomic(dir + "/JsonData/big.json", table.dump());
+        // Cells are texts, as in every shipped table.
+        nlohmann::json huge = nlohmann::json::object();
+        for (int i = 0; i < 30000; ++i) {
+            std::string id = std::to_string(200000 + i);
+            huge[id] = {{"id", id}, {"name", "Name_Tid_" + id}, {"price", std::to_string(i % 977)}, {"type", "2"}};
+        }
+        eng::Files::WriteFileAtomic(dir + "/JsonData/huge.json", huge.dump());
         for (const char* f : {"chatId_zh", "cmsg_zh", "zh", "Name_Tid_zh", "TaskTalk_zh", "StoryTalk_zh",
                               "storyconfiginfo_zh", "storytalkTID_zh", "talk_zh", "girltalktid_zh"}) {
             nlohmann::json lang = nlohmann::json::object();
@@ -72,6 +80,21 @@ void GetDataByIdOver5000Rows(benchmark::State& state) {
     JsonDataManager::Clear();
 }
 BENCHMARK(GetDataByIdOver5000Rows)->Unit(benchmark::kMicrosecond);
+
+// One table object of 30,000 members, parsed (the text is read once; the parse is what is timed).
+void ParseTableOf30000Members(benchmark::State& state) {
+    TheAssets();
+    JsonDataManager::Clear();
+    {
+        FrameShare share(state);
+        for (auto _ : state) {
+            JsonDataManager::Table t = JsonDataManager::getData("huge", true);
+            if (!t || t->size() != 30000) return state.SkipWithError("the 30,000-row table did not read whole");
+            benchmark::DoNotOptimize(t.get());
+        }
+    }
+}
+BENCHMARK(ParseTableOf30000Members)->Unit(benchmark::kMillisecond);
 
 void FillDictionaryFromTenFiles(benchmark::State& state) {
     TheAssets();

@@ -41,25 +41,14 @@ void ParseAndBuildEveryTable(benchmark::State& state) {
 }
 BENCHMARK(ParseAndBuildEveryTable)->Unit(benchmark::kMillisecond);
 
-// One line a person can read without the table of counters.
-class Summary : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            double ms = r.GetAdjustedRealTime();  // in the benchmark's unit, milliseconds
-            std::printf("full table load: %.3f ms, %.1f%% of a 16.7 ms frame\n", ms, 100.0 * ms / kFrameBudgetMs);
-        }
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     eng::LogCapture quiet;  // the sample world is clean; nothing should be logged, nor timed
-    Summary summary;
-    benchmark::RunSpecifiedBenchmarks(&summary);
+    FrameReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
