@@ -8,6 +8,10 @@
 #include <climits>
 #include <memory>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace tidemark {
 namespace {
 
@@ -136,13 +140,98 @@ std::optional<std::string> AesEcb::Decrypt(std::string_view base64) const {
     return bytes;
 }
 
+namespace {
+
+// OpenSSL's Base64 goes a byte at a time, ten times slower than AES itself; where the processor
+// has AVX2 the bulk of a text goes 24 bytes to 32 letters a step (the tails and other processors
+// still through OpenSSL), with the same letters, padding and refusals.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TIDEMARK_WIDE_BASE64 1
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Whole steps of 24 bytes while at least 32 can be read; the bytes consumed (letters: 4/3 of them).
+__attribute__((target("avx2"))) size_t EncodeWide(const unsigned char* in, size_t n, unsigned char* out) {
+    const __m256i shuffle = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,  //
+                                             1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    const __m256i offsets = _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0,  //
+                                             65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
+    size_t done = 0;
+    for (; n - done >= 32; done += 24, out += 32) {
+        // Bytes 0..11 in the low lane, 12..23 in the high one.
+        __m256i v = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 12)), 1);
+        v = _mm256_shuffle_epi8(v, shuffle);
+        // Each three bytes abc, held as b a c b, into four 6-bit values, one a byte.
+        __m256i hi = _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0fc0fc00)),
+                                        _mm256_set1_epi32(0x04000040));
+        __m256i lo = _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003f03f0)),
+                                        _mm256_set1_epi32(0x01000010));
+        __m256i six = _mm256_or_si256(hi, lo);
+        // 0..25 -> 'A', 26..51 -> 'a', 52..61 -> '0', 62 -> '+', 63 -> '/': by an offset per range.
+        __m256i range = _mm256_subs_epu8(six, _mm256_set1_epi8(51));
+        range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(six, _mm256_set1_epi8(25)));
+        __m256i letters = _mm256_add_epi8(six, _mm256_shuffle_epi8(offsets, range));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), letters);
+    }
+    return done;
+}
+
+// Whole steps of 32 letters while they stay below `n`; writes 32 bytes a step of which 24 count
+// (`out` needs 8 to spare). The letters consumed, or none at the first letter outside the alphabet.
+__attribute__((target("avx2"))) std::optional<size_t> DecodeWide(const unsigned char* in, size_t n,
+                                                                 unsigned char* out) {
+    // A letter is in the alphabet when its low-nibble class and high-nibble class share no bit.
+    const __m256i lutLo = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
+                                           0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                           0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m256i lutHi = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
+                                           0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
+                                           0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m256i lutRoll = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                             0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i mask2F = _mm256_set1_epi8(0x2f);
+    const __m256i pack = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1,  //
+                                          2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, -1, -1);
+    size_t done = 0;
+    for (; n - done >= 32; done += 32, out += 24) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + done));
+        __m256i hiNibbles = _mm256_and_si256(_mm256_srli_epi32(v, 4), mask2F);
+        __m256i loNibbles = _mm256_and_si256(v, mask2F);
+        __m256i hiClass = _mm256_shuffle_epi8(lutHi, hiNibbles);
+        __m256i loClass = _mm256_shuffle_epi8(lutLo, loNibbles);
+        if (!_mm256_testz_si256(loClass, hiClass)) return std::nullopt;
+        __m256i roll = _mm256_shuffle_epi8(lutRoll, _mm256_add_epi8(_mm256_cmpeq_epi8(v, mask2F), hiNibbles));
+        __m256i six = _mm256_add_epi8(v, roll);
+        // Four 6-bit values into three bytes, then the two lanes' 12 bytes side by side.
+        __m256i pairs = _mm256_maddubs_epi16(six, _mm256_set1_epi32(0x01400140));
+        __m256i words = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+        __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(words, pack), lanes);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
+    }
+    return done;
+}
+#endif
+
+}  // namespace
+
 std::string Base64Encode(std::string_view bytes) {
     if (bytes.empty()) return {};
-    // EVP_EncodeBlock writes one unbroken line (the BIO filter would wrap at 64).
+    // One unbroken line (OpenSSL's BIO filter would wrap at 64); EVP_EncodeBlock ends with a NUL.
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    size_t done = 0;
+#ifdef TIDEMARK_WIDE_BASE64
+    if (HasAvx2()) done = EncodeWide(in, bytes.size(), o);
+#endif
+    int n = EVP_EncodeBlock(o + done / 3 * 4, in + done, static_cast<int>(bytes.size() - done));
+    out.resize(n >= 0 ? done / 3 * 4 + static_cast<size_t>(n) : 0);
     return out;
 }
 
@@ -151,20 +240,31 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     if (text.size() % 4 != 0 || text.size() > kMaxBytes) return std::nullopt;
     size_t pads = 0;
     if (text.back() == '=') pads = text[text.size() - 2] == '=' ? 2 : 1;
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    std::string out(text.size() / 4 * 3 + 32, '\0');
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    size_t done = 0;
+#ifdef TIDEMARK_WIDE_BASE64
+    // The last four letters may hold padding: they go the careful way below.
+    if (HasAvx2()) {
+        std::optional<size_t> wide = DecodeWide(in, text.size() - 4, o);
+        if (!wide) return std::nullopt;
+        done = *wide;
+    }
+#endif
     signed char bad = 0;
-    for (size_t i = 0; i < text.size() - pads; ++i) bad |= kBase64Values[static_cast<unsigned char>(text[i])];
+    for (size_t i = done; i < text.size() - pads; ++i) bad |= kBase64Values[in[i]];
     if (bad < 0) return std::nullopt;
     // Bits under the padding must be zero, or two different texts would decode alike.
     if (pads > 0) {
-        int last = Base64Value(static_cast<unsigned char>(text[text.size() - pads - 1]));
+        int last = Base64Value(in[text.size() - pads - 1]);
         if ((pads == 1 && (last & 0x03) != 0) || (pads == 2 && (last & 0x0f) != 0)) return std::nullopt;
     }
-    std::string out(text.size() / 4 * 3, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const size_t head = done / 4 * 3;
+    int n = EVP_DecodeBlock(o + head, in + done, static_cast<int>(text.size() - done));
     if (n < 0 || static_cast<size_t>(n) < pads) return std::nullopt;
     // EVP_DecodeBlock counts the bytes that stand for "=" as zeros.
-    out.resize(static_cast<size_t>(n) - pads);
+    out.resize(head + static_cast<size_t>(n) - pads);
     return out;
 }
 

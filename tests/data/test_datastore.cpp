@@ -1,5 +1,6 @@
 // The save cipher and the local record files.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <optional>
 #include <string>
@@ -82,6 +83,42 @@ TEST(Cipher, KnownAnswersRoundTripsAndRefusals) {
     for (const char* k : {"short", "Tm9kZ2VPbmVLZXk1X", "Tm9kZ2VP mVLZXk1", "Tm9kZ2VPbmVLZX潮", ""}) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(AesEcb::FromKey(k));
+    }
+}
+
+// Long texts take the wide path and short tails OpenSSL's: every length and every stray letter at
+// every place must come out as OpenSSL's own Base64 would.
+TEST(Cipher, Base64IsOpenSslsAtEveryLengthAndRefusesAStrayLetterAnywhere) {
+    std::string bytes;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 1000; ++i) bytes += static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    for (size_t n = 0; n <= bytes.size(); n += (n < 200 ? 1 : 37)) {
+        SCOPED_TRACE(n);
+        std::string part = bytes.substr(0, n);
+        std::string theirs(4 * ((n + 2) / 3) + 1, '\0');
+        theirs.resize(static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(theirs.data()),
+                                                          reinterpret_cast<const unsigned char*>(part.data()),
+                                                          static_cast<int>(n))));
+        ASSERT_EQ(tidemark::Base64Encode(part), theirs);
+        ASSERT_EQ(tidemark::Base64Decode(theirs), part);
+    }
+    const std::string good = tidemark::Base64Encode(bytes.substr(0, 300));  // 400 letters
+    for (size_t at = 0; at < good.size(); at += 3) {
+        for (char stray : {'=', '-', '_', '\n', ' ', '\0', '.', '\x80', '\xff', ':', '@', '[', '`', '{'}) {
+            std::string text = good;
+            text[at] = stray;
+            if (stray == '=' && at >= good.size() - 2) continue;
+            ASSERT_EQ(tidemark::Base64Decode(text), std::nullopt) << "letter " << at << " as " << int(stray);
+        }
+    }
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (size_t at : {size_t(0), size_t(17), size_t(31), size_t(32), size_t(200), size_t(395)}) {
+        for (int b = 0; b < 256; ++b) {
+            std::string text = good;
+            text[at] = static_cast<char>(b);
+            bool letter = alphabet.find(static_cast<char>(b)) != std::string::npos;
+            EXPECT_EQ(tidemark::Base64Decode(text).has_value(), letter) << "letter " << at << " as " << b;
+        }
     }
 }
 
