@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include <simdjson.h>
 
 namespace eng {
 namespace {
@@ -150,10 +153,90 @@ private:
     }
 };
 
+// The fast way: simdjson reads the text, then the tree is built from its document. It steps
+// aside (none) for anything short of a plain good text — an error, a repeated member, nesting
+// past the limit, a \u escape — and the builder above reads those, so what is accepted, what is
+// refused and every message stay the builder's own.
+class FastReader {
+public:
+    std::optional<Json> Read(std::string_view text) {
+        if (text.find("\\u") != std::string_view::npos) return std::nullopt;
+        if (!parser_) parser_ = std::make_unique<simdjson::dom::parser>();
+        simdjson::dom::parser& parser = *parser_;
+        simdjson::dom::element doc;
+        if (parser.parse(text.data(), text.size()).get(doc) != simdjson::SUCCESS) return std::nullopt;
+        Json out;
+        bool ok = Build(doc, out, 0);
+        // A big text leaves big buffers behind; keep them only for texts of a usual size.
+        if (text.size() > kKeepBuffersBelow) parser_.reset();
+        if (!ok) return std::nullopt;
+        return out;
+    }
+
+private:
+    static constexpr size_t kKeepBuffersBelow = 1 << 20;
+    std::unique_ptr<simdjson::dom::parser> parser_;
+
+    static bool Build(simdjson::dom::element e, Json& out, size_t depth) {
+        using Type = simdjson::dom::element_type;
+        switch (e.type()) {
+            case Type::OBJECT: {
+                if (depth >= kMaxJsonNesting) return false;
+                simdjson::dom::object object = e.get_object().value_unsafe();
+                out = Json::object();
+                auto& members = out.get_ref<Members&>();
+                members.reserve(object.size());
+                MemberIndex index;
+                for (simdjson::dom::key_value_pair field : object) {
+                    if (index.built() ? index.Find(members, field.key).has_value() : Scan(members, field.key))
+                        return false;
+                    members.emplace_back(std::string(field.key), nullptr);
+                    if (index.built()) index.Add(members, members.size() - 1);
+                    else if (members.size() >= MemberIndex::kFrom) index.Build(members);
+                    if (!Build(field.value, members.back().second, depth + 1)) return false;
+                }
+                return true;
+            }
+            case Type::ARRAY: {
+                if (depth >= kMaxJsonNesting) return false;
+                simdjson::dom::array array = e.get_array().value_unsafe();
+                out = Json::array();
+                auto& items = out.get_ref<Json::array_t&>();
+                items.reserve(array.size());
+                for (simdjson::dom::element item : array) {
+                    items.emplace_back();
+                    if (!Build(item, items.back(), depth + 1)) return false;
+                }
+                return true;
+            }
+            case Type::STRING: out = Json::string_t(e.get_string().value_unsafe()); return true;
+            // The library reads a whole number without a sign as unsigned; so do we.
+            case Type::INT64: {
+                int64_t v = e.get_int64().value_unsafe();
+                if (v >= 0) out = static_cast<uint64_t>(v);
+                else out = v;
+                return true;
+            }
+            case Type::UINT64: out = e.get_uint64().value_unsafe(); return true;
+            case Type::DOUBLE: out = e.get_double().value_unsafe(); return true;
+            case Type::BOOL: out = e.get_bool().value_unsafe(); return true;
+            case Type::NULL_VALUE: out = nullptr; return true;
+        }
+        return false;
+    }
+    static bool Scan(const Members& members, std::string_view name) {
+        for (const auto& m : members)
+            if (m.first == name) return true;
+        return false;
+    }
+};
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, RepeatedMembers repeated,
                                                        std::string& error) {
+    thread_local FastReader fast;
+    if (std::optional<Json> j = fast.Read(text)) return j;
     Builder b(repeated);
     bool ok = false;
     try {

@@ -18,6 +18,14 @@ std::string Members(int n, const std::string& tail = "") {
     return text + tail + "}";
 }
 
+// The kind of every value, depth first: equal trees may still differ in integer against unsigned.
+std::string Kinds(const Json& j) {
+    std::string out(1, static_cast<char>('a' + static_cast<int>(j.type())));
+    if (j.is_structured())
+        for (const auto& item : j) out += Kinds(item);
+    return out;
+}
+
 TEST(OrderedJson, ReadsLikeTheLibraryInTextOrderSmallAndLarge) {
     // Below and above the size where an object gets its index; repeated keys at both sizes.
     const std::vector<std::string> texts = {
@@ -28,6 +36,12 @@ TEST(OrderedJson, ReadsLikeTheLibraryInTextOrderSmallAndLarge) {
         "[" + Members(40) + "," + Members(40, ",\"k39\":1") + "]",
         R"("just text")",
         "  [ ]  ",
+        // Numbers at the edges of their kinds, escapes, a byte-order mark, white space.
+        "[0,-0,7,-7,1.5,-1e-7,2.5E3,9223372036854775807,9223372036854775808,18446744073709551615,"
+        "18446744073709551616,-9223372036854775808,-9223372036854775809,0.1,1e308]",
+        R"({"a":"\u00e9\n\t\"\\\/","b":"é潮","c":[true,false,null],"d":{}})",
+        "\xEF\xBB\xBF{\"bom\":1}",
+        " \r\n\t{ \"a\" : [ 1 , 2 ] } \n",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 60));
@@ -38,6 +52,7 @@ TEST(OrderedJson, ReadsLikeTheLibraryInTextOrderSmallAndLarge) {
         EXPECT_EQ(*ours, theirs);
         // Equality of ordered objects is by order too; say so in words for the failing case.
         EXPECT_EQ(ours->dump(), theirs.dump());
+        EXPECT_EQ(Kinds(*ours), Kinds(theirs));
     }
 }
 
