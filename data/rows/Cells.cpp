@@ -180,16 +180,25 @@ const std::string* RowReader::Cell(const char* column) {
         Fail("", "the row is not an object");
         return nullptr;
     }
-    auto it = row_->find(column);
-    if (it == row_->end()) {
-        Fail(column, "missing");
+    // Row classes mostly read their columns in the table's own order: try the next one first.
+    const auto& members = row_->get_ref<const Json::object_t&>();
+    const Json* cell = nullptr;
+    if (next_ < members.size() && (members.begin() + next_)->first == column) {
+        cell = &(members.begin() + next_++)->second;
+    } else {
+        auto it = members.find(column);
+        if (it == members.end()) {
+            Fail(column, "missing");
+            return nullptr;
+        }
+        cell = &it->second;
+        next_ = static_cast<size_t>(it - members.begin()) + 1;
+    }
+    if (!cell->is_string()) {
+        Fail(column, CutCell(cell->dump()) + " is not a text cell");
         return nullptr;
     }
-    if (!it->is_string()) {
-        Fail(column, CutCell(it->dump()) + " is not a text cell");
-        return nullptr;
-    }
-    return it->get_ptr<const std::string*>();
+    return cell->get_ptr<const std::string*>();
 }
 
 bool RowReader::Text(const char* column, std::string& out) {

@@ -139,6 +139,7 @@ private:
     std::string table_;
     std::string rowId_;
     const Json* row_;
+    size_t next_ = 0;  // the member after the last one read
     bool ok_ = true;
 };
 

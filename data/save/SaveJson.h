@@ -136,6 +136,11 @@ struct MemberWriter {
     }
 };
 
+struct MemberCounter {
+    size_t n = 0;
+    template <class T> void operator()(const char*, const T&) { ++n; }
+};
+
 template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return Json(v);
@@ -159,6 +164,7 @@ template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx) 
         return v ? WriteValue(*v, path, ctx) : Json(nullptr);
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
         Json out = Json::array();
+        out.get_ref<Json::array_t&>().reserve(v.size());
         size_t i = 0;
         for (const auto& item : v) {
             Path here = Path::Index(path, i++);
@@ -182,7 +188,13 @@ template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx) 
             return Json(nullptr);
         }
         ++ctx.depth;
-        MemberWriter w{&out.get_ref<Json::object_t&>(), path, &ctx};
+        // Room for every member up front: growing the list would copy each member's whole tree
+        // (a member with a constant name cannot be moved).
+        MemberCounter count;
+        WalkMembers(v, count);
+        auto& members = out.get_ref<Json::object_t&>();
+        members.reserve(count.n);
+        MemberWriter w{&members, path, &ctx};
         WalkMembers(v, w);
         --ctx.depth;
         return out;

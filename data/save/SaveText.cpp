@@ -78,7 +78,15 @@ std::optional<std::string> WriteWithFormat(Json j, std::string& error) {
         error = "(top): not an object";
         return std::nullopt;
     }
-    j[kFormatMember] = kSaveFormat;
+    // Appended last. The members move over to a list with room for it: growing the list in place
+    // would copy the whole save, member by member.
+    auto& members = j.get_ref<Json::object_t&>();
+    Json::object_t withFormat;
+    withFormat.reserve(members.size() + 1);
+    for (auto& m : members)
+        if (m.first != kFormatMember) withFormat.emplace_back(m.first, std::move(m.second));
+    withFormat.emplace_back(kFormatMember, kSaveFormat);
+    members = std::move(withFormat);
     std::string text = SaveJson::Dump(j);
     if (!CheckCap(text, MaxSaveBytes(), error)) return std::nullopt;
     return text;
