@@ -59,26 +59,15 @@ void MarketRefresh(benchmark::State& state) {
 }
 BENCHMARK(MarketRefresh)->Unit(benchmark::kMillisecond);
 
-class Summary : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            if (r.error_occurred || r.run_type == Run::RT_Aggregate) continue;
-            double ms = r.GetAdjustedRealTime();
-            std::printf("market refresh: %.3f ms, %.1f%% of a 16.7 ms frame\n", ms, 100.0 * ms / kFrameBudgetMs);
-        }
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Summary summary;
+    FrameReporter reporter;
     {
         eng::LogCapture quiet;  // each price writes its factors to the console; not timed as output
-        benchmark::RunSpecifiedBenchmarks(&summary);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     }
     if (!problem.empty()) std::fprintf(stderr, "mid-game state: %s\n", problem.c_str());
     Grid::userData.reset();

@@ -54,9 +54,10 @@ BENCHMARK(MistOverTwentySections)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    FrameReporter reporter;
     {
         eng::LogCapture quiet;  // the loads' log lines would be timed too
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     }
     Map::ResetMoveObjects();
     Grid::userData.reset();
