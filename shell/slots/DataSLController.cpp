@@ -8,6 +8,7 @@
 
 #include "cardrun/CardMainInterfaceUI.h"
 #include "cardrun/CardMapUI.h"
+#include "cardrun/RoadTrialInitData.h"
 #include "cardrun/RoadTrialSceneManager.h"
 #include "cards/CardLoseUI.h"
 #include "cards/TryTrainbag.h"
@@ -21,7 +22,6 @@
 #include "shell/core/Grid.h"
 #include "shell/dialogs/LittleLoadingUI.h"
 #include "shell/dialogs/ReminderUI.h"
-#include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
 #include "shell/net/NetProtocol.h"
 #include "shell/scene/LoadingSceneManager.h"
@@ -178,8 +178,7 @@ namespace {
 
 // Which view the trial scene builds next, then the rebuild.
 void ShowTrialView(bool areaMap) {
-    (void)areaMap;
-    NotBuiltYet("RoadTrialInitData");
+    RoadTrialInitData::RoadTrialId = areaMap ? RoadTrialId::map : RoadTrialId::main;
     if (RoadTrialSceneManager* trial = Grid::roadTrialSceneManager.get()) trial->RefreshUI(areaMap);
 }
 
