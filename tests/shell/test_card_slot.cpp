@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cardrun/CardMapUI.h"
+#include "cardrun/RoadTrialInitData.h"
 #include "data/save/SaveText.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/scene/LoadingSceneInitData.h"
@@ -70,6 +71,7 @@ TEST_F(CardSlotTest, InTheTrialTheMapsOwnSaveKeepsTheRunAndALaterOneEndsIt) {
     DataSLController::UpdateCardSaveCallback(Reply("100"), true);
     EXPECT_FALSE(Grid::tryTrainbag->rogueLikeCardBag);
     EXPECT_EQ(h->sceneName(), "TryTrainScene");
+    EXPECT_EQ(RoadTrialInitData::RoadTrialId, RoadTrialId::main);
 }
 
 TEST_F(CardSlotTest, FailedUploadsReturnToLoginAndOtherStatusesAreOnlyLogged) {
@@ -113,6 +115,7 @@ TEST_F(CardSlotTest, ADownloadDropsTheRunWhenTheOldSummarySaysStartOver) {
         EXPECT_EQ(Grid::tryTrainbag->lockCardIdList, std::vector<std::string>{"card_3"});
         ASSERT_TRUE(SLGameManager::miniSaveData6);
         EXPECT_TRUE(SLGameManager::miniSaveData6->inherit) << "the reply's summary replaces the old one";
+        EXPECT_EQ(RoadTrialInitData::RoadTrialId, RoadTrialId::map);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/scene/LoadingSceneInitData.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/dialogs/JudgeUI.h"
+#include "shell/login/LoginUI.h"
 #include "shell/slots/ArchivesroomUI.h"
 #include "shell/slots/DataSLController.h"
 #include "shell/slots/DataSLwindowUI.h"
@@ -141,8 +142,11 @@ TEST_F(SlotPanelsTest, AnAutosaveIsSilentAndDownloadsStoreUnderTheirSummaryNames
     EXPECT_FALSE(SLGameManager::CheckData(-1));
     EXPECT_TRUE(SLGameManager::CheckData(1)) << "slot 2 was uploaded without the handler";
 
-    // Back on the title, a download replaces the running game and enters the port.
+    // Back on the title continue takes taps now, and a download replaces the game and enters the port.
     Go("Login");
+    eng::GameObject* cont = UIHelper::Get(LoginUI::GetInstance()->LoginPanelBag, "button_1");
+    ASSERT_TRUE(cont);
+    EXPECT_TRUE(cont->GetComponent<eng::Button>()->interactable);
     Grid::userData.reset();
     net->DownloadSave("2", DataSLController::DownloadSaveCallback);
     ASSERT_TRUE(Until([&] { return h->sceneName() == "Port"; }));
