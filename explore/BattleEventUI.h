@@ -1,6 +1,6 @@
 #pragma once
-// The sea map's war-event panel. Only its entry exists so far: a test or the panel's owner may
-// install `start`; left empty nothing is shown and no pause level is taken.
+// The sea map's war-event panel: the war's ports go to the standing, its dialogues play around the
+// shared event panel, and the war is kept as the one in progress. A test may install `start`.
 #include <string>
 
 #include "shell/util/StandInHook.h"

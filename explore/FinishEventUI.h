@@ -1,6 +1,6 @@
 #pragma once
-// The sea map's panel of a war event's end. Only its entry exists so far: a test or the panel's
-// owner may install `start`; left empty nothing is shown and no pause level is taken.
+// The sea map's panel of a war event's end: its dialogues around the shared event panel, then the
+// war is closed (a victory pays). A test may install `start` in its place.
 #include <string>
 
 #include "shell/util/StandInHook.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The sea map's history-event panel. Only its entry exists so far: a test or the panel's owner may
-// install `start`; left empty nothing is shown and no pause level is taken.
+// The sea map's history-event panel: the opening dialogue, the event on the shared event panel,
+// the closing dialogue. A test may install `start` in its place.
 #include <string>
 
 #include "shell/core/Global.h"

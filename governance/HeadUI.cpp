@@ -14,3 +14,9 @@ void HeadUI::RefreshSkillState() {
     // The sign itself comes with the head bar and the captain's window.
     NotBuiltYet("HeadUI::RefreshSkillState (the sign)");
 }
+
+std::string HeadUI::GetNumText(int num) {
+    if (num < 2000) return std::to_string(num);
+    if (num < 20000) return std::to_string(num / 1000) + "K";
+    return std::to_string(num / 10000) + "W";
+}

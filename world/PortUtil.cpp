@@ -8,10 +8,8 @@
 #include "data/rows/world/PortConf.h"
 #include "shell/core/Grid.h"
 #include "shell/chat/NpcChatControl.h"
-#include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
 #include "shell/util/MathUtil.h"
-#include "world/SailEvent.h"
 
 int PortUtil::GetRandIndex(int range) {
     if (range <= 0) {
@@ -61,8 +59,9 @@ void PortUtil::ShowOneDialog(const std::string& mes, const std::string& iconID, 
                                 std::vector<std::string>{mes}, 420, "0", "", std::move(callback), false, 0);
 }
 
-std::shared_ptr<SailEvent> PortUtil::GetSailEvent(const std::string& area) {
-    if (getSailEvent) return getSailEvent(area);
-    NotBuiltYet("PortUtil::GetSailEvent");
-    return nullptr;
+bool PortUtil::GetRangeRand(int range, int rate) {
+    const float u = MathUtil::GetFloatRandom(0, 1, true);
+    return static_cast<float>(range) * u <= static_cast<float>(rate);
 }
+
+double PortUtil::GetRandomDouble() { return MathUtil::GetFloatRandom(0, 1, true); }

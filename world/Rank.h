@@ -11,6 +11,7 @@
 #include "data/rows/Enums.h"
 #include "data/save/SaveEnum.h"
 #include "data/save/SaveTypes.h"
+#include "world/events/BattleEvent.h"
 
 enum class NobilityRank : int32_t {
     None = 0,
@@ -49,12 +50,6 @@ template <> struct SaveJson::SaveEnum<Identity>
     : SaveJson::EnumList<Identity::SeaFlight, Identity::Adventurer, Identity::Ensign, Identity::Lieutenant,
                          Identity::Captain, Identity::Major, Identity::LieutenantColonel, Identity::Colonel,
                          Identity::Marshal, Identity::LieutenantGeneral, Identity::General, Identity::FieldMashal> {};
-
-// The regional war event in progress; it comes with the war events.
-class BattleEvent {
-public:
-    template <class Self, class V> static void SaveMembers(Self&, V&) {}
-};
 
 class BasePortWelcome;
 class PortBuild;

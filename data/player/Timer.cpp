@@ -31,7 +31,7 @@
 #include "world/CurrentSection.h"
 #include "world/EventUtil.h"
 #include "world/PortUtil.h"
-#include "world/SailEvent.h"
+#include "world/events/SailEvent.h"
 
 namespace {
 
@@ -283,10 +283,10 @@ void Timer::StartBattleEvent() {
     UserData* user = User();
     if (eventFlag || !user || user->rank.battleEvent) return;
     const std::string key = DateKey();
-    auto it = EventUtil::battleDict.find(key);
-    if (it == EventUtil::battleDict.end()) return;
+    std::optional<std::string> id = EventUtil::BattleOn(key);
+    if (!id) return;
     eventFlag = true;
-    BattleEventUI::Start(it->second, key);
+    BattleEventUI::Start(*id, key);
 }
 
 void Timer::OverTime() {
@@ -294,7 +294,9 @@ void Timer::OverTime() {
     if (eventFlag || !user || !user->rank.battleEvent) return;
     // Copied: the finish panel may clear the event while it starts.
     std::shared_ptr<BattleEvent> event = user->rank.battleEvent;
-    if (EventUtil::BattleEventOverTime(*event)) FinishEventUI::Start(EventUtil::BattleEventFailureEvent(*event), false);
+    if (!event->OverTime()) return;
+    const BattleEventConf* row = event->GetConf();
+    FinishEventUI::Start(row ? row->failureEvent : "", false);
 }
 
 void Timer::TestEvent(const std::string& id) {
@@ -368,10 +370,10 @@ void Timer::CheckNpcChat() {
 }
 
 void Timer::StartHistoryEvent() {
-    auto it = EventUtil::historyDict.find(DateKey());
-    if (it == EventUtil::historyDict.end()) return;
+    std::optional<std::string> id = EventUtil::HistoryOn(DateKey());
+    if (!id) return;
     eventFlag = true;
-    HistoryUI::Start(it->second, nullptr, 420);
+    HistoryUI::Start(*id, nullptr, 420);
 }
 
 void Timer::StartSailEvent() {

@@ -2,7 +2,11 @@
 
 #include "data/rows/world/PortConf.h"
 #include "data/save/MiniSave.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Engine.h"
+#include "shell/core/Grid.h"
+#include "world/Map.h"
 #include "shell/log/tLog.h"
 #include "shell/scene/PortSceneInitData.h"
 
@@ -38,4 +42,13 @@ void ExploreSceneInitData::Refresh(const MiniSave* miniSave) {
     player_x = miniSave->player_x;
     player_y = miniSave->player_y;
     forward = miniSave->forward;
+}
+
+void ExploreSceneInitData::StorePlayerLocation() {
+    if (eng::GameObject* ship = Grid::player.get()) {
+        const eng::Vec3 at = ship->transform()->position();
+        player_x = at.x;
+        player_y = at.y;
+    }
+    if (Grid::map) mapNum = Grid::map->mapNum;
 }

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "explore/SailEventUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatUI.h"
 #include "shell/chat/StreetNpcChatUI.h"
@@ -28,6 +29,7 @@
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestAssets.h"
 #include "tests/shell/UseAssets.h"
+#include "world/EventUtil.h"
 
 class CalendarTest : public EngineTest {
 protected:
@@ -90,6 +92,14 @@ protected:
         Fleet().totalFood = 1000;
         Fleet().totalWater = 1000;
         ExploreSceneInitData::mapNum = "1001";
+        // Dated and sea events come only where a test asks for them: the sample's dates are
+        // emptied (EventUtil::Forget brings them back) and a sea day's event shows nothing.
+        EventUtil::Init();
+        EventUtil::historyDict.clear();
+        EventUtil::battleDict.clear();
+        SailEventUI::start = [](std::shared_ptr<SailEvent>, Global::CallBack then) {
+            if (then) then();
+        };
     }
 
     static void Reset() {

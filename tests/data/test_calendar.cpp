@@ -21,7 +21,7 @@
 #include "world/EventUtil.h"
 #include "world/PortInfo.h"
 #include "world/PortUtil.h"
-#include "world/SailEvent.h"
+#include "world/events/SailEvent.h"
 
 TEST_F(CalendarTest, StartsOnItsStartDateWithTheTableSpeed) {
     Timer t;
@@ -297,22 +297,25 @@ TEST_F(CalendarTest, DailyUseComesAfterTheCrewLossesOfAnEmptyLarder) {
     }
 }
 
+// The sample's first war, broken out on `date`.
+static std::shared_ptr<BattleEvent> War(const std::string& date) {
+    auto war = std::make_shared<BattleEvent>("battleevent_1");
+    war->triggerTime = date;
+    return war;
+}
+
 TEST_F(CalendarTest, DatedEventsShareOneEventPerDay) {
     std::vector<std::string> shown;
-    std::vector<std::string> asked;
     HistoryUI::start = [&](const std::string& id, Global::CallBack cb, int y) {
         shown.push_back("history " + id + " " + std::to_string(y) + (cb ? " cb" : ""));
     };
-    SailEventUI::start = [&](std::shared_ptr<SailEvent> e, Global::CallBack) { shown.push_back("sea " + e->id); };
+    std::shared_ptr<SailEvent> seaEvent;
+    SailEventUI::start = [&](std::shared_ptr<SailEvent> e, Global::CallBack) {
+        seaEvent = e;
+        shown.push_back("sea");
+    };
     BattleEventUI::start = [&](const std::string& id, const std::string& date) { shown.push_back("war " + id + " " + date); };
     FinishEventUI::start = [&](const std::string& id, bool won) { shown.push_back("finish " + id + (won ? " won" : " lost")); };
-    PortUtil::getSailEvent = [&](const std::string& area) {
-        asked.push_back(area);
-        return std::make_shared<SailEvent>("s1");
-    };
-    EventUtil::battleEventOverTime = [](const BattleEvent&) { return true; };
-    EventUtil::battleEventFailureEvent = [](const BattleEvent&) { return "finish_3"; };
-
     struct Case {
         const char* name;
         int64_t m, d;  // the day before
@@ -322,8 +325,8 @@ TEST_F(CalendarTest, DatedEventsShareOneEventPerDay) {
         int32_t seadaysAfter;
         bool flag;  // the day's event flag after the day end
     } cases[] = {
-        {"15th sea day", 5, 4, 14, [] {}, {"sea s1"}, 15, true},
-        {"30th sea day", 5, 4, 29, [] {}, {"sea s1"}, 30, true},
+        {"15th sea day", 5, 4, 14, [] {}, {"sea"}, 15, true},
+        {"30th sea day", 5, 4, 29, [] {}, {"sea"}, 30, true},
         {"16th sea day", 5, 4, 15, [] {}, {}, 16, false},
         {"history on the 15th sea day", 5, 4, 14, [] { EventUtil::historyDict["257-5-5"] = "h1"; }, {"history h1 420"}, 15,
          true},
@@ -338,18 +341,17 @@ TEST_F(CalendarTest, DatedEventsShareOneEventPerDay) {
          {"history h1 420"}, 4, true},
         {"war and the 15th sea day", 5, 4, 14, [] { EventUtil::battleDict["257-5-5"] = "war_1"; }, {"war war_1 257-5-5"},
          15, true},
-        {"a war under way runs out", 5, 4, 3, [] { User().rank.battleEvent = std::make_shared<BattleEvent>(); },
-         {"finish finish_3 lost"}, 4, false},
+        {"a war under way runs out", 5, 4, 3, [] { User().rank.battleEvent = War("256-5-4"); },
+         {"finish finish_2 lost"}, 4, false},
         {"a war under way that has not run out", 5, 4, 3,
          [] {
-             User().rank.battleEvent = std::make_shared<BattleEvent>();
-             EventUtil::battleEventOverTime = [](const BattleEvent&) { return false; };
+             User().rank.battleEvent = War("256-5-5");
              EventUtil::battleDict["257-5-5"] = "war_1";
          },
          {}, 4, false},
         {"a war under way on a history day", 5, 4, 3,
          [] {
-             User().rank.battleEvent = std::make_shared<BattleEvent>();
+             User().rank.battleEvent = War("256-5-4");
              EventUtil::historyDict["257-5-5"] = "h1";
          },
          {"history h1 420"}, 4, true},
@@ -358,11 +360,11 @@ TEST_F(CalendarTest, DatedEventsShareOneEventPerDay) {
         SCOPED_TRACE(c.name);
         Grid::userData = std::make_shared<UserData>();
         Fleet().totalFood = Fleet().totalWater = 1000;
+        // The sample's own dates stay out of the way: the index is built, then emptied.
+        EventUtil::Init();
         EventUtil::historyDict.clear();
         EventUtil::battleDict.clear();
-        EventUtil::battleEventOverTime = [](const BattleEvent&) { return true; };
         shown.clear();
-        asked.clear();
         SetDate(257, c.m, c.d);
         Cal().seadays = c.seadays;
         c.arrange();
@@ -370,8 +372,9 @@ TEST_F(CalendarTest, DatedEventsShareOneEventPerDay) {
         EXPECT_EQ(shown, c.want);
         EXPECT_EQ(Cal().seadays, c.seadaysAfter);
         EXPECT_EQ(Cal().eventFlag, c.flag);
-        if (!c.want.empty() && c.want[0] == "sea s1") {
-            EXPECT_EQ(asked, std::vector<std::string>{"1"}) << "section 1001's area";
+        if (!c.want.empty() && c.want[0] == "sea") {
+            std::vector<std::string> seas = rows::SplitComma(seaEvent->conf.triggerSea);
+            EXPECT_NE(std::find(seas.begin(), seas.end(), "1"), seas.end()) << "an event of section 1001's area";
         }
         ReadChats();
     }
@@ -380,10 +383,7 @@ TEST_F(CalendarTest, DatedEventsShareOneEventPerDay) {
 TEST_F(CalendarTest, ASeaDayWithoutASectionStartsNothing) {
     ExploreSceneInitData::mapNum.reset();
     int asked = 0;
-    PortUtil::getSailEvent = [&](const std::string&) {
-        ++asked;
-        return nullptr;
-    };
+    SailEventUI::start = [&](std::shared_ptr<SailEvent>, Global::CallBack) { ++asked; };
     Cal().seadays = 14;
     EndDays(1);
     EXPECT_EQ(asked, 0);
