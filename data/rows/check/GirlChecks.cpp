@@ -13,6 +13,20 @@ const char* const kGossipChats[] = {"firstc", "normalc", "kindc", "likec", "love
                                     "kindG", "likeG", "loveG", "noG", "normalS", "kindS", "likeS", "loveS", "loveSup"};
 
 void CheckGirls(RefChecks& r) {
+    // A port's girl: "0", or "girl,building" with a "girlconf" row and a port building 1 to 11.
+    r.Each("port", [&](const std::string& key, const Json& row) {
+        auto fnpc = RefChecks::Cell(row, "fnpc");
+        if (!fnpc || *fnpc == "0") return;
+        auto f = SplitComma(*fnpc);
+        auto building = f.size() == 2 ? ReadInt(f[1]) : std::nullopt;
+        if (!building) {
+            r.Err("port", key, "fnpc", "\"" + CutCell(*fnpc) + "\" is neither \"0\" nor girl,building");
+            return;
+        }
+        r.Ref("port", key, "fnpc", f[0], "girlconf");
+        if (*building < 1 || *building > 11)
+            r.Err("port", key, "fnpc", "building \"" + f[1] + "\" is no port building (1 to 11)");
+    });
     r.Each("girlconf", [&](const std::string& key, const Json&) {
         if (!r.Has("Gossip", key)) r.Err("girlconf", key, "", "no row of table \"Gossip\" has this id");
     });

@@ -1,5 +1,6 @@
 // References of the NPC fleets, their ships and battle levels.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "data/rows/check/RefChecks.h"
@@ -43,6 +44,9 @@ void CheckFleets(RefChecks& r) {
             int32_t minlevel = 1;
             if (auto m = RefChecks::Cell(row, "minlevel")) minlevel = ReadInt(*m).value_or(1);
             level(minlevel, std::string(table) + "\" row \"" + key + "\" column \"minlevel");
+            // A war fleet fights at its minlevel plus the standing's extra level, up to 30.
+            if (std::string(table) == "hfleet")
+                level(minlevel + 30, "hfleet\" row \"" + key + "\" column \"minlevel\" plus the extra battle level of 30");
         });
     }
     r.Each("wfleet", [&](const std::string& key, const Json& row) { r.RefCell("wfleet", key, row, "skill", "skill"); });
@@ -69,9 +73,49 @@ void CheckFleets(RefChecks& r) {
     r.Each("sailor", [&](const std::string& key, const Json& row) { r.RefCell("sailor", key, row, "deck", "npcdeck"); });
 }
 
+// The section loot: keys "kind_rank" (a fleet-kind name or number and a rank), cells "",
+// "null" or "item,count,rate" with a known item and a rate out of 10000.
+void CheckSectionLoot(RefChecks& r) {
+    static const char* const kKinds[] = {"pfleet", "mfleet", "todo", "monster", "pgift", "rfleet", "hfleet"};
+    static const char* const kRanks[] = {"C", "B", "A", "S", "SS"};
+    r.Each("proloot", [&](const std::string& key, const Json& row) {
+        r.Ref("proloot", key, "", key, "map");
+        for (const auto& [column, cell] : row.items()) {
+            if (column == "id") continue;
+            const size_t bar = column.rfind('_');
+            const std::string kind = bar == std::string::npos ? column : column.substr(0, bar);
+            const std::string rank = bar == std::string::npos ? "" : column.substr(bar + 1);
+            const bool knownKind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const char* k) { return kind == k; }) !=
+                                       std::end(kKinds) ||
+                                   (!kind.empty() && ReadInt(kind).has_value());
+            const bool knownRank =
+                std::find_if(std::begin(kRanks), std::end(kRanks), [&](const char* k) { return rank == k; }) != std::end(kRanks);
+            if (!knownKind || !knownRank)
+                r.Err("proloot", key, column, "is not a fleet kind (name or number), \"_\" and a rank C, B, A, S or SS");
+            if (!cell.is_string()) {
+                r.Err("proloot", key, column, "is not a text");
+                continue;
+            }
+            const std::string text = cell.get<std::string>();
+            if (text.empty() || text == "null") continue;
+            auto f = SplitComma(text);
+            auto count = f.size() == 3 ? ReadInt(f[1]) : std::nullopt;
+            auto rate = f.size() == 3 ? ReadInt(f[2]) : std::nullopt;
+            if (!count || !rate) {
+                r.Err("proloot", key, column, "\"" + CutCell(text) + "\" is not item,count,rate");
+                continue;
+            }
+            r.Item("proloot", key, column, f[0]);
+            if (*rate < 0 || *rate > 10000)
+                r.Err("proloot", key, column, "rate \"" + f[2] + "\" is not from 0 to 10000");
+        }
+    });
+}
+
 const RegisterReferenceCheck kFleetChecks([](CheckContext& c) {
     RefChecks r(c);
     CheckFleets(r);
+    CheckSectionLoot(r);
 });
 
 }  // namespace
