@@ -28,12 +28,8 @@ std::optional<std::string> PortUtil::GetAreaNameByAreaId(const std::string& area
 }
 
 std::optional<std::string> PortUtil::GetAreaName(const std::string& mapId) {
-    auto found = rows::FindRow("map", mapId);
-    if (!found) return std::nullopt;
-    rows::RowReader r("map", *found->row, mapId);
-    std::string area;
-    if (!r.Text("area", area)) return std::nullopt;
-    return GetAreaNameByAreaId(area);
+    std::optional<std::string> area = GetAreaId(mapId);
+    return area ? GetAreaNameByAreaId(*area) : std::nullopt;
 }
 
 std::optional<std::string> PortUtil::GetMapName(const std::string& mapId) {

@@ -10,9 +10,7 @@
 #include "data/rows/npc/Npcbattle.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
-#include "shell/scene/BattleSceneInitData.h"
-#include "shell/scene/ExploreSceneInitData.h"
-#include "shell/scene/LoadingSceneManager.h"
+#include "world/events/EventBattle.h"
 
 namespace {
 constexpr int kDiagY = 420;
@@ -103,14 +101,7 @@ bool BattleEvent::StartBattle() {
         tLog::LogError("BattleEvent::StartBattle: fleet " + fleet->id + " has no NPC type or battle row; no battle", "");
         return false;
     }
-    BattleSceneInitData::enemyShipType = NpcTypeName_TypeId::hfleet;
-    BattleSceneInitData::isStoryBattle = false;
-    BattleSceneInitData::isReal = true;
-    ExploreSceneInitData::StorePlayerLocation();
-    BattleSceneInitData::npcFleet = std::make_shared<BattleEventFleet>(std::move(*fleet));
-    BattleSceneInitData::key.reset();
-    BattleSceneInitData::npcType = std::make_shared<NpcType>(std::move(*type));
-    BattleSceneInitData::npcbattle = std::make_shared<Npcbattle>(std::move(*battle));
-    LoadingSceneManager::LoadingScene("Battle");
+    EventBattle::Load(NpcTypeName_TypeId::hfleet, std::make_shared<BattleEventFleet>(std::move(*fleet)), std::move(*type),
+                      std::move(*battle));
     return true;
 }

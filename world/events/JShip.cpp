@@ -17,10 +17,9 @@
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
 #include "shell/scene/BattleSceneInitData.h"
-#include "shell/scene/ExploreSceneInitData.h"
-#include "shell/scene/LoadingSceneManager.h"
 #include "world/CurrentSection.h"
 #include "world/PortUtil.h"
+#include "world/events/EventBattle.h"
 
 JShip::JShip(const std::string& rowId) : id(rowId) {
     if (std::optional<JshipConf> row = JshipConf::ById(rowId)) conf = std::move(*row);
@@ -115,14 +114,7 @@ bool JShip::ArrestBattle(const std::string& fleetId) {
         tLog::LogError("JShip::ArrestBattle: patrol " + fleetId + " has no fleet, NPC type or battle row; no battle", "");
         return false;
     }
-    BattleSceneInitData::enemyShipType = NpcTypeName_TypeId::bFleet;
-    BattleSceneInitData::isStoryBattle = false;
-    BattleSceneInitData::isReal = true;
-    ExploreSceneInitData::StorePlayerLocation();
-    BattleSceneInitData::npcFleet = std::make_shared<Bfleet>(std::move(*fleet));
-    BattleSceneInitData::key.reset();
-    BattleSceneInitData::npcType = std::make_shared<NpcType>(std::move(*type));
-    BattleSceneInitData::npcbattle = std::make_shared<Npcbattle>(std::move(*battle));
-    LoadingSceneManager::LoadingScene("Battle");
+    EventBattle::Load(NpcTypeName_TypeId::bFleet, std::make_shared<Bfleet>(std::move(*fleet)), std::move(*type),
+                      std::move(*battle));
     return true;
 }

@@ -94,19 +94,15 @@ int32_t SailEvent::CalData(const std::string& type, float num) const {
     return 0;
 }
 
-int32_t SailEvent::CalSailor(float rate) const {
-    int64_t sum = 0;
-    if (Team* team = Fleet())
-        for (const ShipPtr& ship : team->ships)
-            if (ship) sum += RoundedChange(static_cast<float>(ship->maxSailorNum) * rate, rate);
-    return Clamp32(sum);
-}
+int32_t SailEvent::CalSailor(float rate) const { return SumOverShips(&Ship::maxSailorNum, rate); }
 
-int32_t SailEvent::CalTeamHp(float rate) const {
+int32_t SailEvent::CalTeamHp(float rate) const { return SumOverShips(&Ship::maxHP, rate); }
+
+int32_t SailEvent::SumOverShips(int64_t Ship::*max, float rate) {
     int64_t sum = 0;
     if (Team* team = Fleet())
         for (const ShipPtr& ship : team->ships)
-            if (ship) sum += RoundedChange(static_cast<float>(ship->maxHP) * rate, rate);
+            if (ship) sum += RoundedChange(static_cast<float>((*ship).*max) * rate, rate);
     return Clamp32(sum);
 }
 

@@ -10,6 +10,8 @@
 #include "data/rows/events/SailEventConf.h"
 #include "world/events/Event.h"
 
+class Ship;
+
 class SailEvent : public Event {
 public:
     SailEventConf conf;
@@ -50,4 +52,8 @@ public:
     // The change of amount `a` (single precision) at `rate`: with a 0, 1 when the rate is above
     // 0, else 0; otherwise the whole part of |a| plus one, with a's sign.
     static int32_t RoundedChange(float a, float rate);
+
+private:
+    // The rounded change of one maximum of every ship, summed.
+    static int32_t SumOverShips(int64_t Ship::*max, float rate);
 };
