@@ -13,6 +13,11 @@ void BattleTalkControler::BattleBtn() {
     tLog::Log("BattleTalkControler::BattleBtn: the battle starts", "", 1);
 }
 
+void BattleTalkControler::BattleBegin() {
+    TimePause::Reduce();
+    tLog::Log("BattleTalkControler::BattleBegin: the battle starts", "", 1);
+}
+
 void BattleTalkControler::EscapeBtn() {
     const int draw = MathUtil::GetIntRandom(0, 10000, true);
     tLog::Log(std::string("BattleTalkControler::EscapeBtn: ") + (Escapes(draw, HasTreasure7()) ? "escaped" : "caught") +

@@ -5,6 +5,8 @@ class BattleTalkControler {
 public:
     // Closes the talk box and gives back the level its box took.
     static void BattleBtn();
+    // The close action of an opening talk that starts the fight: gives back the level its box took.
+    static void BattleBegin();
     // Draws 0..9999; the escape works below 5000, or below 8000 with the licence "treasure_7".
     static void EscapeBtn();
     static bool Escapes(int draw, bool hasTreasure7) { return draw < (hasTreasure7 ? 8000 : 5000); }

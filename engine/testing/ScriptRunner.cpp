@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/Time.h"
 
 namespace eng::testing {
 
@@ -86,6 +87,21 @@ void RegisterBuiltins(std::map<std::string, Entry>& m) {
                      c.harness.Wait(s);
                      return true;
                  }};
+    m["wait-for"] = {"wait-for PATH SECONDS", [](C& c, std::string& e) {
+                         float s;
+                         if (!Need(c, 2, e)) return false;
+                         if (!ParseFloat(c.args[1], s) || s < 0) return e = "SECONDS must be a number", false;
+                         auto found = [&c] {
+                             GameObject* go = c.harness.Find(c.args[0]);
+                             return go && go->activeInHierarchy();
+                         };
+                         const double until = Time::unscaledTime() + s;
+                         while (!found()) {
+                             if (Time::unscaledTime() >= until) return e = "no active object at " + c.args[0], false;
+                             c.harness.Step(1);
+                         }
+                         return true;
+                     }};
     m["scene"] = {"scene NAME", [](C& c, std::string& e) {
                       if (!Need(c, 1, e)) return false;
                       if (!SceneManager::HasScene(c.args[0])) return e = "no scene named \"" + c.args[0] + "\"", false;

@@ -61,6 +61,64 @@ struct Mesh {
     }
 };
 
+// SDL's software renderer crashes on triangles reaching far outside its target (a battle backdrop
+// several screens wide). Triangles that reach beyond a screen's width or height past the target's
+// edges are clipped to the target first; everything smaller is drawn untouched.
+SDL_Vertex LerpVertex(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    SDL_Vertex v;
+    v.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+    v.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+                   a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
+    auto ch = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+    v.color = {ch(a.color.r, b.color.r), ch(a.color.g, b.color.g), ch(a.color.b, b.color.b), ch(a.color.a, b.color.a)};
+    return v;
+}
+
+void ClipOversize(std::vector<SDL_Vertex>& verts, float w, float h) {
+    auto far = [w, h](const SDL_Vertex& v) {
+        return v.position.x < -w || v.position.x > 2 * w || v.position.y < -h || v.position.y > 2 * h;
+    };
+    bool any = false;
+    for (const SDL_Vertex& v : verts) any = any || far(v);
+    if (!any) return;
+    std::vector<SDL_Vertex> out;
+    for (size_t i = 0; i + 2 < verts.size(); i += 3) {
+        std::vector<SDL_Vertex> poly = {verts[i], verts[i + 1], verts[i + 2]};
+        // Sutherland-Hodgman against the four edges of the target.
+        for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+            auto inside = [edge, w, h](const SDL_Vertex& v) {
+                switch (edge) {
+                    case 0: return v.position.x >= 0;
+                    case 1: return v.position.x <= w;
+                    case 2: return v.position.y >= 0;
+                    default: return v.position.y <= h;
+                }
+            };
+            auto cut = [edge, w, h](const SDL_Vertex& a, const SDL_Vertex& b) {
+                float da, db;
+                switch (edge) {
+                    case 0: da = a.position.x, db = b.position.x; break;
+                    case 1: da = w - a.position.x, db = w - b.position.x; break;
+                    case 2: da = a.position.y, db = b.position.y; break;
+                    default: da = h - a.position.y, db = h - b.position.y; break;
+                }
+                return LerpVertex(a, b, da / (da - db));
+            };
+            std::vector<SDL_Vertex> next;
+            for (size_t k = 0; k < poly.size(); ++k) {
+                const SDL_Vertex& a = poly[k];
+                const SDL_Vertex& b = poly[(k + 1) % poly.size()];
+                const bool ia = inside(a), ib = inside(b);
+                if (ia) next.push_back(a);
+                if (ia != ib) next.push_back(cut(a, b));
+            }
+            poly.swap(next);
+        }
+        for (size_t k = 1; k + 1 < poly.size(); ++k) out.insert(out.end(), {poly[0], poly[k], poly[k + 1]});
+    }
+    verts.swap(out);
+}
+
 // Point on the unit square's edge seen from its centre at `deg` degrees (0 = right, counter-clockwise).
 Vec2 SquareEdge(float deg) {
     float a = deg * Mathf::Deg2Rad;
@@ -278,6 +336,9 @@ void Painter::DrawQuad(const DrawCommand& c) {
     } else {
         m.Cell(0, 0, 1, 1, 0, 0, 1, 1);
     }
+    int tw = 0, th = 0;
+    if (SDL_GetRendererOutputSize(r_, &tw, &th) == 0 && tw > 0 && th > 0)
+        ClipOversize(m.verts, static_cast<float>(tw), static_cast<float>(th));
     if (m.verts.empty()) return;
     SDL_RenderGeometry(r_, tex ? tex->texture : nullptr, m.verts.data(), static_cast<int>(m.verts.size()), nullptr, 0);
 }

@@ -1,0 +1,207 @@
+// Runner steps for the sea battle: start one (from a fleet row as a sea starter does, or the test
+// battle), read every ship and the shots in flight, wait for a state, and a digest of it all that
+// two runs of one seed must print alike.
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "battle/BattleSceneManager.h"
+#include "battle/projectiles/BulletBase.h"
+#include "battle/ship/BattleShipController.h"
+#include "data/player/UserData.h"
+#include "data/rows/npc/Kfleet.h"
+#include "data/rows/npc/NpcType.h"
+#include "data/rows/npc/Npcbattle.h"
+#include "data/rows/npc/Pfleet.h"
+#include "data/rows/npc/Tfleet.h"
+#include "data/rows/npc/Wfleet.h"
+#include "data/rows/world/MapConf.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Harness.h"
+#include "shell/cache/JsonDataManager.h"
+#include "shell/core/Grid.h"
+#include "shell/scene/BattleSceneInitData.h"
+#include "engine/time/Time.h"
+#include "shell/scene/LoadingSceneInitData.h"
+#include "shell/scene/LoadingSceneManager.h"
+#include "world/CurrentSection.h"
+
+namespace {
+using eng::testing::ScriptRunner;
+
+const std::map<std::string, NpcTypeName_TypeId> kKinds = {
+    {"none", NpcTypeName_TypeId::none},
+    {"pirateFleet", NpcTypeName_TypeId::pirateFleet},
+    {"merchantFleet", NpcTypeName_TypeId::merchantFleet},
+    {"warFleet", NpcTypeName_TypeId::warFleet},
+    {"royalFleet", NpcTypeName_TypeId::royalFleet},
+    {"monster", NpcTypeName_TypeId::monster},
+    {"gift", NpcTypeName_TypeId::gift},
+    {"portFleet", NpcTypeName_TypeId::portFleet},
+    {"hfleet", NpcTypeName_TypeId::hfleet},
+    {"treasurement", NpcTypeName_TypeId::treasurement},
+    {"attackPortFleet", NpcTypeName_TypeId::attackPortFleet},
+    {"bFleet", NpcTypeName_TypeId::bFleet},
+};
+
+std::shared_ptr<Npcfleet> FleetOf(const std::string& table, const std::string& id, std::string& e) {
+    JsonDataManager::Table row = JsonDataManager::getDataById(table, id);
+    if (!row) return e = "no row \"" + id + "\" in table \"" + table + "\"", nullptr;
+    std::shared_ptr<Npcfleet> fleet;
+    if (table == Pfleet::kTable || table == Pfleet::kMerchantTable) {
+        if (auto f = Pfleet::ByRow(*row, table)) fleet = std::make_shared<Pfleet>(*f);
+    } else if (table == "kfleet") {
+        if (auto f = Kfleet::ByRow(*row)) fleet = std::make_shared<Kfleet>(*f);
+    } else if (table == "tfleet") {
+        if (auto f = Tfleet::ByRow(*row)) fleet = std::make_shared<Tfleet>(*f);
+    } else if (table == "wfleet") {
+        if (auto f = Wfleet::ByRow(*row)) fleet = std::make_shared<Wfleet>(*f);
+    } else {
+        return e = "TABLE must be pfleet, mfleet, kfleet, tfleet or wfleet", nullptr;
+    }
+    if (!fleet) e = "row \"" + id + "\" of \"" + table + "\" does not read";
+    return fleet;
+}
+
+bool WaitForBattle(ScriptRunner::Context& c, std::string& e) {
+    if (!c.harness.StepUntil([&c] { return c.harness.sceneName() == BattleSceneManager::kSceneName; }, 1200))
+        return e = "the Battle scene did not start", false;
+    c.harness.Step(2);
+    return true;
+}
+
+bool BattleStart(ScriptRunner::Context& c, std::string& e) {
+    if (c.args.size() == 1 && c.args[0] == "test") {
+        // Opened directly, as a developer does: the battle runs its test set-up.
+        LoadingSceneInitData::nextSceneName.clear();
+        eng::SceneManager::LoadScene(BattleSceneManager::kSceneName);
+        return WaitForBattle(c, e);
+    }
+    if (c.args.size() < 3 || c.args.size() > 4) return e = "needs TABLE ID KIND [KEY], or test", false;
+    auto kind = kKinds.find(c.args[2]);
+    if (kind == kKinds.end()) return e = "unknown KIND " + c.args[2], false;
+    if (!Grid::userData) Grid::GameStartInit();
+    std::shared_ptr<Npcfleet> fleet = FleetOf(c.args[0], c.args[1], e);
+    if (!fleet) return false;
+    BattleSceneInitData::npcFleet = fleet;
+    BattleSceneInitData::enemyShipType = kind->second;
+    BattleSceneInitData::isStoryBattle = false;
+    BattleSceneInitData::isReal = true;
+    std::optional<NpcType> type = NpcType::ById(fleet->npctype);
+    BattleSceneInitData::npcType = type ? std::make_shared<NpcType>(*type) : nullptr;
+    int32_t level = fleet->minlevel;
+    if (std::optional<std::string> section = CurrentSection::MapNum())
+        if (std::optional<MapConf> conf = MapConf::ById(*section)) level = std::max(level, conf->battlelv);
+    std::optional<Npcbattle> battle = Npcbattle::ByLevel(level);
+    if (!battle) return e = "no \"npcbattle\" row of level " + std::to_string(level), false;
+    BattleSceneInitData::npcbattle = std::make_shared<Npcbattle>(*battle);
+    if (c.args.size() == 4) BattleSceneInitData::key = c.args[3];
+    else BattleSceneInitData::key.reset();
+    LoadingSceneManager::LoadingScene(BattleSceneManager::kSceneName);
+    return WaitForBattle(c, e);
+}
+
+BattleSceneManager* Manager(std::string& e) {
+    BattleSceneManager* m = Grid::battleSceneManager.get();
+    if (!m) e = "no battle is running";
+    return m;
+}
+
+std::string Fixed(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+
+// The read-out of battle-state: a line per ship, then the live shots by kind.
+std::string StateText(BattleSceneManager& m) {
+    std::string out;
+    for (BattleShipController* s : m.AllShips()) {
+        const eng::Vec3 p = s->transform()->position();
+        out += std::string("ship ") + (s->m_troopTypeId == TroopTypeName_TypeId::player ? "us" : "enemy") + " " +
+               std::to_string(s->index) + " slot=" + std::to_string(s->posIndex) + " id=" + s->shipId +
+               " state=" + battle::StateName(s->m_state) + " hull=" + std::to_string(s->m_hp) + "/" +
+               std::to_string(s->m_maxHp) + " crew=" + std::to_string(s->m_sailorNum) + "/" +
+               std::to_string(s->m_maxSailorNum) + " shield=" + std::to_string(s->m_shieldNum) +
+               " armour=" + std::to_string(s->m_armorNum) + " power=" + std::to_string(s->m_longDistAtkPower) + "/" +
+               std::to_string(s->m_shortDistAtkPower) + " range=" + std::to_string(s->m_longDistAtkRange) + " pos=" + Fixed(p.x) + "," + Fixed(p.y) + "\n";
+    }
+    std::map<std::string, int> shots;
+    for (const auto& child : m.gameObject()->children()) {
+        if (!child->activeInHierarchy()) continue;
+        BulletBase* b = child->GetComponent<BulletBase>();
+        if (b && !b->inDestroy && !b->exploded) ++shots[child->name];
+    }
+    out += "shots";
+    if (shots.empty()) out += " none";
+    for (const auto& [kind, n] : shots) out += " " + kind + "=" + std::to_string(n);
+    return out + "\n";
+}
+
+uint64_t Fnv(uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+const bool kRegistered = [] {
+    ScriptRunner::RegisterCommand(
+        "battle-start",
+        "battle-start TABLE ID KIND [KEY] | battle-start test   (a battle against a fleet row, or the test battle)",
+        BattleStart);
+    ScriptRunner::RegisterCommand("battle-state", "battle-state   (every ship and the shots in flight)",
+                                  [](ScriptRunner::Context&, std::string& e) {
+                                      BattleSceneManager* m = Manager(e);
+                                      if (!m) return false;
+                                      std::fputs(StateText(*m).c_str(), stdout);
+                                      std::fflush(stdout);
+                                      return true;
+                                  });
+    ScriptRunner::RegisterCommand(
+        "battle-wait", "battle-wait STATE SECONDS   (steps until some ship is in that state)",
+        [](ScriptRunner::Context& c, std::string& e) {
+            if (c.args.size() != 2) return e = "needs STATE SECONDS", false;
+            std::optional<ShipState> want;
+            for (int i = 0; i <= 7; ++i)
+                if (c.args[0] == battle::StateName(static_cast<ShipState>(i))) want = static_cast<ShipState>(i);
+            if (!want) return e = "unknown STATE " + c.args[0], false;
+            char* end = nullptr;
+            const double seconds = std::strtod(c.args[1].c_str(), &end);
+            if (c.args[1].empty() || *end || seconds < 0) return e = "SECONDS must be a number", false;
+            const double until = eng::Time::unscaledTime() + seconds;
+            auto reached = [&] {
+                BattleSceneManager* m = Grid::battleSceneManager.get();
+                if (!m) return false;
+                for (BattleShipController* s : m->AllShips())
+                    if (s->m_state == *want) return true;
+                return false;
+            };
+            while (!reached()) {
+                if (eng::Time::unscaledTime() >= until) return e = "no ship reached " + c.args[0], false;
+                c.harness.Step(1);
+            }
+            return true;
+        });
+    ScriptRunner::RegisterCommand("battle-digest", "battle-digest   (a hash of battle-state and the exact positions)",
+                                  [](ScriptRunner::Context&, std::string& e) {
+                                      BattleSceneManager* m = Manager(e);
+                                      if (!m) return false;
+                                      const std::string text = StateText(*m);
+                                      uint64_t h = Fnv(1469598103934665603ull, text.data(), text.size());
+                                      for (const auto& child : m->gameObject()->children()) {
+                                          if (!child->activeInHierarchy()) continue;
+                                          const eng::Vec3 p = child->transform()->position();
+                                          h = Fnv(h, &p.x, sizeof p.x);
+                                          h = Fnv(h, &p.y, sizeof p.y);
+                                      }
+                                      std::fprintf(stdout, "battle-digest %016" PRIx64 "\n", h);
+                                      std::fflush(stdout);
+                                      return true;
+                                  });
+    return true;
+}();
+}  // namespace
