@@ -28,6 +28,7 @@
 #include "data/rows/npc/NpcType.h"
 #include "data/rows/npc/Npcbattle.h"
 #include "data/rows/npc/Npcfleet.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -187,6 +188,16 @@ void BattleSceneManager::OnDestroy() {
 }
 
 void BattleSceneManager::OnPreBattleOver() { ShowBattleTalk(); }
+
+eng::Coroutine BattleSceneManager::HideFireEffect(eng::Ref<eng::Animator> animator, float delay) {
+    co_await eng::WaitForSeconds(delay);
+    if (eng::Animator* a = animator.get()) a->SetTrigger("idle");
+}
+
+eng::Coroutine BattleSceneManager::PreBattleOverNextFrame() {
+    co_await eng::NextFrame{};
+    Brenmoor::MessageCenter::Dispatch(this, "OnPreBattleOver");
+}
 
 void BattleSceneManager::ShowBattleTalk() {
     Brenmoor::MessageCenter::Remove(this, "OnPreBattleOver");

@@ -19,6 +19,9 @@
 #include "shell/util/StandInHook.h"
 
 class BattleCameraFlow;
+namespace eng {
+class Animator;
+}
 class Npcbattle;
 class Npcfleet;
 class Ship;
@@ -75,6 +78,12 @@ public:
                              bool isEnemy);
     void AddEqups(const std::vector<EquipPtr>& equips, eng::GameObject* ship, const Npcbattle* npcbattle,
                   const std::string& shipId);
+
+    // Sets a weapon's animator back to "idle" after `delay`; on the manager, so it completes when the
+    // ship goes meanwhile.
+    eng::Coroutine HideFireEffect(eng::Ref<eng::Animator> animator, float delay);
+    // Sends "OnPreBattleOver" on the next frame.
+    eng::Coroutine PreBattleOverNextFrame();
 
     // The enemy is a sea monster (by kind, or by the fleet's logoid "9501" / "9502").
     static bool IsMonsterBattle();

@@ -11,7 +11,6 @@
 #include "battle/standins/SkillController.h"
 #include "battle/standins/ZoomingUI.h"
 #include "shell/core/Grid.h"
-#include "shell/log/MessageCenter.h"
 #include "shell/log/NotBuiltYet.h"
 
 REGISTER_COMPONENT(BattleCameraFlow);
@@ -32,16 +31,9 @@ void ZoomingUI::InitZoomingUI() { NotBuiltYet("ZoomingUI::InitZoomingUI"); }
 void SkillController::Start() { NotBuiltYet("SkillController"); }
 void BattleSkillUI::InitBattleSkillUI(SkillController*) { NotBuiltYet("BattleSkillUI::InitBattleSkillUI"); }
 
-namespace {
-eng::Coroutine PreBattleOverNextFrame(eng::Ref<BattleSceneManager> manager) {
-    co_await eng::NextFrame{};
-    if (BattleSceneManager* m = manager.get()) Brenmoor::MessageCenter::Dispatch(m, "OnPreBattleOver");
-}
-}  // namespace
-
 void PreBattleAnim::Show(const std::string&) {
     NotBuiltYet("PreBattleAnim::Show");
-    if (BattleSceneManager* m = Grid::battleSceneManager.get()) m->StartCoroutine(PreBattleOverNextFrame(m));
+    if (BattleSceneManager* m = Grid::battleSceneManager.get()) m->StartCoroutine(m->PreBattleOverNextFrame());
 }
 
 #define BATTLE_MONSTER_WEAPON_START(Class)   \

@@ -108,13 +108,6 @@ void WeaponBase::RemoveBullets(eng::GameObject* shot) {
     for (BulletBase* old : shot->GetComponents<BulletBase>()) eng::Object::Destroy(old);
 }
 
-namespace {
-eng::Coroutine HideFireEffect(eng::Ref<eng::Animator> animator, float delay) {
-    co_await eng::WaitForSeconds(delay);
-    if (eng::Animator* a = animator.get()) a->SetTrigger("idle");
-}
-}  // namespace
-
 float WeaponBase::PlayFireClip(eng::GameObject* animated, const std::string& clip) {
     eng::Animator* a = animated ? animated->GetComponent<eng::Animator>() : nullptr;
     if (!a) return 0;
@@ -122,6 +115,6 @@ float WeaponBase::PlayFireClip(eng::GameObject* animated, const std::string& cli
     if (!c) return 0;
     a->SetTrigger("fire");
     if (BattleSceneManager* m = Grid::battleSceneManager.get())
-        m->StartCoroutine(HideFireEffect(a, 0.98f * c->length));
+        m->StartCoroutine(m->HideFireEffect(a, 0.98f * c->length));
     return c->length;
 }

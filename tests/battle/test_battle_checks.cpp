@@ -1,0 +1,65 @@
+// The data check's battle rules: each broken in a copy of the shipped assets, all reported in one run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Files.h"
+#include "tests/data/SampleCopy.h"
+
+namespace {
+// The battle prefabs beside the copied tables, so the picture and pool rules have files to read.
+void CopyBattlePrefabs(const std::string& dir) {
+    const std::string from = std::string(TIDEMARK_SOURCE_DIR) + "/assets/Prefabs/battle";
+    for (const char* sub : {"", "/pool", "/Weapon"}) {
+        ASSERT_TRUE(eng::Files::MakeDirs(dir + "/Prefabs/battle" + sub));
+        for (const std::string& name : eng::Files::ListDir(from + sub)) {
+            std::string text;
+            if (!eng::Files::ReadFile(from + sub + "/" + name, text)) continue;  // a folder
+            ASSERT_TRUE(eng::Files::WriteFileAtomic(dir + "/Prefabs/battle" + sub + "/" + name, text));
+        }
+    }
+}
+}  // namespace
+
+TEST(BattleChecks, EveryRuleReportsItsBrokenCopy) {
+    SampleCopy copy;
+    CopyBattlePrefabs(copy.dir());
+    ASSERT_TRUE(eng::Files::RemoveTree(copy.dir() + "/Prefabs/battle/2106_2b.json"));
+    ASSERT_TRUE(eng::Files::RemoveTree(copy.dir() + "/Prefabs/battle/pool/tornado.json"));
+    ASSERT_TRUE(eng::Files::WriteFileAtomic(copy.dir() + "/Prefabs/battle/ship_2109_1b.json",
+                                            R"({"name": "ship_2109_1b", "children": [{"name": "Canvas"}]})"));
+    copy.Edit("npcboat", [](auto& j) {
+        j["4001"]["logoid"] = "Enemy_Boat";
+        j["4002"]["sn"] = "0";
+        j["4003"]["fgt"] = "-2";
+        j["4004"]["amr"] = "-700";
+        j["4005"]["end"] = "inf";
+    });
+    copy.Edit("npcbattle", [](auto& j) { j["1"]["kper"] = "-0.5"; });
+    copy.Edit("npctype", [](auto& j) { j["2"]["fpsp"] = "nan"; });
+    copy.Edit("gameCfg", [](auto& j) { j["startSpeedInBattle"] = "fast"; });
+
+    const std::string all = CheckLines(copy.dir());
+    for (const char* line : {
+             "table \"npcboat\" row \"4002\" column \"logoid\": no battle ship prefab \"Prefabs/battle/2106_2b\"",
+             "table \"ship\" row \"2109\" column \"logoid\": battle ship prefab \"Prefabs/battle/ship_2109_1b\" has no "
+             "child \"ShipSprite\"",
+             "Prefabs/battle/BattleScene: pool template \"Prefabs/battle/pool/tornado\" is missing",
+             "Prefabs/battle/BattleScene: the pool has no template for \"tornado\"",
+             "table \"npcboat\" row \"4001\" column \"logoid\": \"Enemy_Boat\" holds \"us\" or \"enemy\", which the "
+             "battle reads as a side",
+             "table \"npcboat\" row \"4002\" column \"sn\": no crew: the ship would sink as the battle starts",
+             "table \"npcboat\" row \"4003\" column \"fgt\": \"-2\" is a negative factor",
+             "table \"npcboat\" row \"4004\" column \"amr\": a guard of -700 is -700 or less; the battle divides by "
+             "guard + 700",
+             "table \"npcboat\" row \"4005\" column \"end\": \"inf\" is not a finite number",
+             "table \"npcbattle\" row \"1\" column \"kper\": \"-0.5\" is a negative factor",
+             "table \"npctype\" row \"2\" column \"fpsp\": \"nan\" is not a finite number",
+             "table \"gameCfg\" key \"startSpeedInBattle\": \"fast\" is no integer",
+         })
+        EXPECT_NE(all.find(line), std::string::npos) << line << "\nin:\n" << all;
+
+    SampleCopy missing;
+    missing.Edit("gameCfg", [](auto& j) { j.erase("startSpeedInBattle"); });
+    EXPECT_NE(CheckLines(missing.dir()).find("\"startSpeedInBattle\": missing"), std::string::npos);
+}
