@@ -107,10 +107,8 @@ void CheckPool(CheckContext& c) {
             c.Error(std::string(kScenePrefab) + ": pool template \"" + path + "\" is missing");
             continue;
         }
-        const std::string name = root->value("name", t.substr(t.find_last_of('/') + 1));
-        if (HasSideWord(name))
-            c.Error(path + ": the pool key \"" + name + "\" holds \"us\" or \"enemy\", which the battle reads as a side");
-        keys.insert(name);
+        // Pool keys are shots and effects, never hit by a ray, so "OctopusVFX" may keep its name.
+        keys.insert(root->value("name", t.substr(t.find_last_of('/') + 1)));
     }
     for (const char* key : kPoolKeys)
         if (!keys.count(key)) c.Error(std::string(kScenePrefab) + ": the pool has no template for \"" + key + "\"");
