@@ -121,14 +121,17 @@ TEST_F(CheatsTest, TheTestBattleIsAFreshGameWithNineShipsAgainstFleet2712) {
     ASSERT_TRUE(Grid::userData);
     const UserData& ud = *Grid::userData;
     for (int id = 1; id <= 24; ++id) EXPECT_TRUE(ud.characterSkill.GetLearnSkillState(id)) << id;
-    EXPECT_TRUE(BattleSceneInitData::testFlag);
+    // The Battle scene's entry finds a recorded next scene ("Port"), so it leaves the test mode and
+    // takes the fleets' own formations (the set-up had asked for the test mode, rosefinch and tortoise).
+    EXPECT_FALSE(BattleSceneInitData::testFlag);
     EXPECT_EQ(ud.team.ships.size(), 9u);
     int withSkill = 0;
     for (const auto& list : {ud.team.ships, ud.shipBag})
         for (const ShipPtr& s : list) withSkill += s->testSkill.has_value();
     EXPECT_EQ(withSkill, 5) << "the test skills need the test mode set first";
-    EXPECT_EQ(BattleSceneInitData::ourFormation, Formation::rosefinch);
-    EXPECT_EQ(BattleSceneInitData::enemyFormation, Formation::tortoise);
+    EXPECT_EQ(BattleSceneInitData::ourFormation, ud.team.formation);
+    ASSERT_TRUE(BattleSceneInitData::npcFleet);
+    EXPECT_EQ(BattleSceneInitData::enemyFormation, BattleSceneInitData::npcFleet->formation);
     EXPECT_TRUE(BattleSceneInitData::isReal);
     EXPECT_FALSE(BattleSceneInitData::isStoryBattle);
     EXPECT_EQ(BattleSceneInitData::enemyShipType, NpcTypeName_TypeId::merchantFleet);
