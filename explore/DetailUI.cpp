@@ -7,3 +7,7 @@ void DetailUI::UpdateMoveUI() {}
 void DetailUI::UpdateWindUI() {
     NotBuiltYet("DetailUI::UpdateWindUI");
 }
+
+void DetailUI::InitDetailUI() { NotBuiltYet("DetailUI::InitDetailUI"); }
+
+void DetailUI::Refresh() { NotBuiltYet("DetailUI::Refresh"); }

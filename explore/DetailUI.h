@@ -8,4 +8,8 @@ public:
     static void UpdatePrestigeUI();
     // Shows the current wind force and turns the wind arrow to the current direction.
     static void UpdateWindUI();
+    // Builds the sea HUD over the sea map.
+    static void InitDetailUI();
+    // The per-frame refresh of the sea HUD (pause marker, wind, honour).
+    static void Refresh();
 };

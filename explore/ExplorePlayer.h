@@ -15,4 +15,12 @@ public:
 
     // The ship object's position plus the check offset (z unchanged).
     eng::Vec3 GetPlayerPosition() const;
+    // Until the ship sails: the views and the fog around the tile it is put on.
+    void Start() override;
+
+    // The rain roll when the ship is put on the sea.
+    void WeatherEffect();
+    // The talk and reward of a port or village the fog just uncovered.
+    void ShowFindPort(const std::string& portTypeId);
+    void ShowFindCity(const std::string& villageId);
 };

@@ -3,6 +3,7 @@
 #include "data/TimePause.h"
 #include "explore/DetailUI.h"
 #include "shell/dialogs/JudgeUI.h"
+#include "shell/log/NotBuiltYet.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
 #include "world/sections/MapChangeUtil.h"
@@ -26,3 +27,11 @@ void ExploreSceneUI::CreateMapChangeUI() {
     TimePause::Add();
     DetailUI::UpdateMoveUI();
 }
+
+void ExploreSceneUI::InitUI() { NotBuiltYet("ExploreSceneUI::InitUI"); }
+
+void ExploreSceneUI::JudgeEnterPortUI(const std::string&) { NotBuiltYet("ExploreSceneUI::JudgeEnterPortUI"); }
+
+void ExploreSceneUI::InitVillageUI(const std::string&) { NotBuiltYet("ExploreSceneUI::InitVillageUI"); }
+
+void ExploreSceneUI::InitSupplyPortUI() { NotBuiltYet("ExploreSceneUI::InitSupplyPortUI"); }

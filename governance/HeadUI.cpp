@@ -20,3 +20,4 @@ std::string HeadUI::GetNumText(int num) {
     if (num < 20000) return std::to_string(num / 1000) + "K";
     return std::to_string(num / 10000) + "W";
 }
+void HeadUI::Refresh() { NotBuiltYet("HeadUI::Refresh"); }

@@ -11,4 +11,6 @@ public:
     static void UpdateMoneyUI();
     // Sets Global::HasNewSkill from the captain's skills and refreshes the new-skill sign.
     static void RefreshSkillState();
+    // The per-frame refresh of the head bar: location, date and money.
+    static void Refresh();
 };

@@ -30,6 +30,28 @@ void TaskBag::SetGift(const std::string& gift) {
     }
 }
 
+bool TaskBag::CheckStory(const std::string& event, const std::string& id, const std::string& id2,
+                         const std::function<void()>& callback, CountryType country, bool showNormalTalk) {
+    if (checkStory) return checkStory(event, id, id2, callback, country, showNormalTalk);
+    NotBuiltYet("TaskBag::CheckStory");
+    return false;
+}
+
+void TaskBag::KillPirate() {
+    if (killPirate) return killPirate();
+    NotBuiltYet("TaskBag::KillPirate");
+}
+
+void TaskBag::KillMfleet() {
+    if (killMfleet) return killMfleet();
+    NotBuiltYet("TaskBag::KillMfleet");
+}
+
+void TaskBag::KillMonster() {
+    if (killMonster) return killMonster();
+    NotBuiltYet("TaskBag::KillMonster");
+}
+
 std::vector<int32_t> TaskBag::SideTaskConsume() {
     if (sideTaskConsume) return sideTaskConsume();
     NotBuiltYet("TaskBag::SideTaskConsume");

@@ -2,11 +2,13 @@
 // The task book (UserData.task). So far the gift a closed chat hands over and the start of a new
 // game's stories; the running stories and the task lists come with the story subsystem.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/rows/Enums.h"
 #include "shell/util/StandInHook.h"
 #include "story/RankTask.h"
 
@@ -40,6 +42,21 @@ public:
     // first. Empty until the side stories run; a test or their owner may install `sideTaskConsume`.
     static std::vector<int32_t> SideTaskConsume();
     inline static StandInHook<std::vector<int32_t>()> sideTaskConsume;
+
+    // The story hook: whether a story step took event `event` (with its ids and nation) and will
+    // speak. False until the stories are wired in; their owner or a test installs `checkStory`.
+    static bool CheckStory(const std::string& event, const std::string& id, const std::string& id2,
+                           const std::function<void()>& callback, CountryType country, bool showNormalTalk);
+    inline static StandInHook<bool(const std::string&, const std::string&, const std::string&,
+                                   const std::function<void()>&, CountryType, bool)>
+        checkStory;
+    // Task counts of won sea battles; nothing until the task lists run.
+    static void KillPirate();
+    static void KillMfleet();
+    static void KillMonster();
+    inline static StandInHook<void()> killPirate;
+    inline static StandInHook<void()> killMfleet;
+    inline static StandInHook<void()> killMonster;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
         v("curStoryId", self.curStoryId);

@@ -12,6 +12,8 @@
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
+#include "shell/scene/ExploreSceneInitData.h"
+#include "world/CurrentSection.h"
 #include "shell/util/MathUtil.h"
 
 namespace {
@@ -117,8 +119,9 @@ int AudioUtil::AreaOfSection(const std::string& mapNum) {
 }
 
 int AudioUtil::CurrentSeaArea() {
-    // The hand-over record of the sea scene (its mapNum) and the loaded section (Grid.map, whose row
-    // would go through AreaOfSection too) are not built yet, so there is no section to ask: area 0.
+    // The hand-over first: on a section change the sea's music starts before the new section loads.
+    if (ExploreSceneInitData::mapNum) return AreaOfSection(*ExploreSceneInitData::mapNum);
+    if (auto section = CurrentSection::MapNum()) return AreaOfSection(*section);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Engine.h"
+#include "explore/ExplorePlayer.h"
 #include "shell/core/Grid.h"
 #include "world/Map.h"
 #include "shell/log/tLog.h"
@@ -49,6 +50,7 @@ void ExploreSceneInitData::StorePlayerLocation() {
         const eng::Vec3 at = ship->transform()->position();
         player_x = at.x;
         player_y = at.y;
+        if (auto* player = ship->GetComponent<ExplorePlayer>()) forward = player->forward;
     }
     if (Grid::map) mapNum = Grid::map->mapNum;
 }

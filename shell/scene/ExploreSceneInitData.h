@@ -24,7 +24,7 @@ public:
     // Section, position and facing from a slot summary; none changes nothing.
     static void Refresh(const MiniSave* miniSave);
     // Where the ship stands as the game leaves the sea map for a battle or a port: the ship
-    // object's position and the loaded section; what is not there is left as it was. The facing
-    // stays until the ship's controller is built.
+    // object's own position (not its contact probe) and facing, and the loaded section; what is
+    // not there is left as it was.
     static void StorePlayerLocation();
 };

@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "shell/audio/AudioUtil.h"
+#include "shell/scene/ExploreSceneInitData.h"
 #include "shell/core/Global.h"
 #include "shell/ui/UIManager.h"
 #include "tests/shell/DialogsFixture.h"
@@ -46,9 +47,15 @@ TEST_F(MusicTest, SeaAreaTracksAtSeaAndInPort) {
         EXPECT_EQ(AudioUtil::AreaTrack(c.area, false), c.atSea) << c.area;
         EXPECT_EQ(AudioUtil::AreaTrack(c.area, true), c.inPort) << c.area;
     }
-    // Until a section can be loaded there is none to ask, and the area is 0.
+    // With no section named anywhere the area is 0; else the sea's and the port's music follow the
+    // area of the section the sea map is handed (1001 is in area 1).
+    ExploreSceneInitData::mapNum.reset();
     EXPECT_EQ(AudioUtil::TrackFor("Main"), "m_europe");
     EXPECT_EQ(AudioUtil::TrackFor("Port"), "m_porteurope");
+    ExploreSceneInitData::mapNum = "1001";
+    EXPECT_EQ(AudioUtil::TrackFor("Main"), "m_north");
+    EXPECT_EQ(AudioUtil::TrackFor("Port"), "m_portnorth");
+    ExploreSceneInitData::mapNum.reset();
 }
 
 TEST_F(MusicTest, TheAreaOfASectionComesFromItsMapRow) {

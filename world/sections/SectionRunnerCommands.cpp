@@ -13,6 +13,7 @@
 #include "engine/testing/Harness.h"
 #include "explore/ExplorePlayer.h"
 #include "explore/ExploreSceneManager.h"
+#include "shell/scene/PlaceholderScene.h"
 #include "data/rows/Cells.h"
 #include "shell/core/Grid.h"
 #include "shell/script/ExpectValues.h"

@@ -1,0 +1,3 @@
+#include "explore/map/Port.h"
+
+REGISTER_COMPONENT(Port);

@@ -1,0 +1,5 @@
+#include "port/CommonUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void CommonUI::InitMainUI() { NotBuiltYet("CommonUI::InitMainUI"); }
