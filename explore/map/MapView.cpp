@@ -4,6 +4,7 @@
 #include "data/rows/npc/MonsterConf.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
 #include "explore/DetailUI.h"
@@ -87,6 +88,30 @@ eng::GameObject* MapView::CreateChild(const std::string& name) {
     return eng::GameObject::Create(name, map.get());
 }
 
+void MapView::CreateBorders() {
+    const int wall = eng::LayerMask::NameToLayer("Wall");
+    if (wall < 0) {
+        tLog::LogError("MapView: no layer \"Wall\"; the section has no border", "");
+        return;
+    }
+    eng::GameObject* borders = CreateChild("borders");
+    const float side = 0.7f * kSide;
+    struct Strip {
+        const char* name;
+        float x, y, w, h;
+    };
+    const Strip strips[] = {{"left", 0, side / 2, 0.5f, side},
+                            {"right", side, side / 2, 0.5f, side},
+                            {"down", side / 2, 0, side, 0.5f},
+                            {"up", side / 2, side, side, 0.5f}};
+    for (const Strip& s : strips) {
+        eng::GameObject* g = eng::GameObject::Create(s.name, borders);
+        g->layer = wall;
+        g->transform()->SetPosition({s.x, s.y, 0});
+        g->AddComponent<eng::BoxCollider2D>()->SetSize({s.w, s.h});
+    }
+}
+
 eng::GameObject* MapView::MistView(int x, int y) const {
     if (x < 1 || x > kSide || y < 1 || y > kSide) return nullptr;
     return mistViews_[static_cast<size_t>((x - 1) * kSide + (y - 1))].get();
@@ -110,6 +135,7 @@ void MapView::CreateParent() {
     royals = CreateChild("royals");
     warFleets = CreateChild("warFleets");
     fishs = CreateChild("fishs");
+    CreateBorders();
 
     terrain = m->terrain;
     terrainJsonData = JsonDataManager::getDataById("terrain", terrain);

@@ -53,6 +53,9 @@ public:
     // treasure ships, royal fleets, the fishing spot). Needs Grid.map.
     void CreateParent();
     eng::GameObject* CreateChild(const std::string& name);
+    // The section's edges: a strip on layer "Wall" along each border, where the crossing to the
+    // next section is offered.
+    void CreateBorders();
     void InitPorts();
     void CreatePirates();
     void CreateTreasureShips();

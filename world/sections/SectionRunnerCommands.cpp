@@ -1,19 +1,10 @@
 // Runner steps for the sea-map sections: load one, put the ship on a tile, clear fog and test the
-// border wall. While the sea map itself is a stand-in, loading a section also puts a least ship
-// and the four border walls into the scene, and so does every entry into "Main" after that.
+// border wall. The ship and the walls are the sea map's own ("scene Main" first).
 #include <charconv>
 #include <string>
-#include <type_traits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
-#include "engine/core/Log.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "explore/ExplorePlayer.h"
-#include "explore/ExploreSceneManager.h"
-#include "shell/scene/PlaceholderScene.h"
 #include "data/rows/Cells.h"
 #include "shell/core/Grid.h"
 #include "shell/script/ExpectValues.h"
@@ -24,8 +15,6 @@
 
 namespace {
 using eng::testing::ScriptRunner;
-
-constexpr bool kSeaIsStandIn = std::is_base_of_v<PlaceholderScene, ExploreSceneManager>;
 
 bool ReadInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -39,38 +28,6 @@ bool ReadTile(const ScriptRunner::Context& c, int& row, int& col, std::string& e
     return true;
 }
 
-// The least ship at the hand-over's position and the walls along the four borders.
-eng::Ref<eng::GameObject> g_walls;
-bool PlaceLeastSea(std::string& e) {
-    const int wall = eng::LayerMask::NameToLayer("Wall");
-    if (wall < 0) return e = "no layer \"Wall\" (assets/Settings/Layers)", false;
-    if (eng::GameObject* old = Grid::player.get()) eng::Object::Destroy(old);
-    if (eng::GameObject* old = g_walls.get()) eng::Object::Destroy(old);
-    eng::GameObject* ship = eng::GameObject::Create("PlayerShip");
-    auto* player = ship->AddComponent<ExplorePlayer>();
-    if (ExploreSceneInitData::forward) player->forward = *ExploreSceneInitData::forward;
-    ship->transform()->SetPosition({ExploreSceneInitData::player_x, ExploreSceneInitData::player_y, 0});
-    Grid::player = ship;
-    eng::GameObject* walls = eng::GameObject::Create("SeaWalls");
-    const float side = 0.7f * Map::kSide;
-    struct Strip {
-        const char* name;
-        float x, y, w, h;
-    };
-    const Strip strips[] = {{"left", 0, side / 2, 0.5f, side},
-                            {"right", side, side / 2, 0.5f, side},
-                            {"down", side / 2, 0, side, 0.5f},
-                            {"up", side / 2, side, side, 0.5f}};
-    for (const Strip& s : strips) {
-        eng::GameObject* g = eng::GameObject::Create(s.name, walls);
-        g->layer = wall;
-        g->transform()->SetPosition({s.x, s.y, 0});
-        g->AddComponent<eng::BoxCollider2D>()->SetSize({s.w, s.h});
-    }
-    g_walls = walls;
-    return true;
-}
-
 bool LoadSection(const std::string& id, std::string& e) {
     // Going to another section this way is a section change: its fleets are built afresh.
     if (Map::FleetsSection() && *Map::FleetsSection() != id) Map::ResetMoveObjects();
@@ -81,28 +38,12 @@ bool LoadSection(const std::string& id, std::string& e) {
     return true;
 }
 
-// Every later entry into the stand-in sea map builds its section and ship as the sea map will.
-int g_entryHook = 0;
-void FollowSeaEntries() {
-    if (!kSeaIsStandIn || eng::SceneManager::sceneLoaded.Has(g_entryHook)) return;
-    g_entryHook = eng::SceneManager::sceneLoaded.Add([](eng::Scene& scene) {
-        if (scene.name != "Main" || !ExploreSceneInitData::mapNum) return;
-        std::string e;
-        if (!LoadSection(*ExploreSceneInitData::mapNum, e) || !PlaceLeastSea(e))
-            eng::Log::Error("sea map entry: ", e);
-    });
-}
-
 const bool kRegistered = [] {
     ScriptRunner::RegisterCommand(
-        "section-load", "section-load ID   (section ID as Grid.map; with the stand-in sea map also a ship and walls)",
+        "section-load", "section-load ID   (section ID as Grid.map, the scene left as it is)",
         [](ScriptRunner::Context& c, std::string& e) {
             if (c.args.size() != 1) return e = "needs ID", false;
             if (!LoadSection(c.args[0], e)) return false;
-            if (kSeaIsStandIn) {
-                if (!PlaceLeastSea(e)) return false;
-                FollowSeaEntries();
-            }
             c.harness.Step(1);
             return true;
         });
@@ -111,7 +52,7 @@ const bool kRegistered = [] {
                                       int row = 0, col = 0;
                                       if (!ReadTile(c, row, col, e)) return false;
                                       eng::GameObject* ship = Grid::player.get();
-                                      if (!ship) return e = "no ship at sea (section-load first)", false;
+                                      if (!ship) return e = "no ship at sea (scene Main first)", false;
                                       ship->transform()->SetPosition({0.7f * (row - 0.5f), 0.7f * (col - 0.5f), 0});
                                       c.harness.Step(1);
                                       return true;
@@ -127,7 +68,7 @@ const bool kRegistered = [] {
                                   });
     ScriptRunner::RegisterCommand("wall-test", "wall-test   (one wall test of the ship; fails when it touches none)",
                                   [](ScriptRunner::Context& c, std::string& e) {
-                                      if (!Grid::player) return e = "no ship at sea (section-load first)", false;
+                                      if (!Grid::player) return e = "no ship at sea (scene Main first)", false;
                                       if (!MapChangeUtil::JudgeMapWall(Grid::player.get()))
                                           return e = "the ship touches no wall", false;
                                       c.harness.Step(1);
