@@ -53,7 +53,7 @@ void ExploreSceneManager::Start() {
         if (!ExploreSceneInitData::mapNum || !map->InitMap(*ExploreSceneInitData::mapNum)) {
             // No sea without its section: back where the player came from.
             std::string back = LoadingSceneInitData::preSceneName;
-            if (back.empty() || back == kSceneName) back = "Port";
+            if (back.empty() || back == kSceneName || back == "Loading") back = "Port";
             tLog::LogError("ExploreSceneManager: the section " + ExploreSceneInitData::mapNum.value_or("(none)") +
                                " does not load; back to " + back,
                            "");
