@@ -189,7 +189,7 @@ TEST_F(BackpackTest, WindTreasureAtSeaSpendsAUseAndRedrawsTheWind) {
     eng::LogCapture log;
     eight.Use();
     EXPECT_EQ(eight.useNumber, 2);
-    EXPECT_TRUE(log.Contains("刷新前风向: 风力:")) << log.text();
+    EXPECT_TRUE(log.Contains("刷新前风向:")) << log.text();
     EXPECT_TRUE(log.Contains("刷新后风向:" + WindUtil::windd() + " 风力:" + WindUtil::windp())) << log.text();
     EXPECT_TRUE((std::set<std::string>{"0", "3", "5"}.count(WindUtil::windd()))) << WindUtil::windd();
     EXPECT_TRUE((std::set<std::string>{"1", "2"}.count(WindUtil::windp()))) << WindUtil::windp();
@@ -221,7 +221,8 @@ TEST_F(BackpackTest, WindTreasureAwayFromTheSeaShowsTheMessageAndKeepsItsUses) {
     eight.Use();
     EXPECT_EQ(ReminderText(), "只能在海上用");
     EXPECT_EQ(eight.useNumber, 3);
-    EXPECT_EQ(WindUtil::windd(), "");
+    EXPECT_EQ(WindUtil::windd(), "0");
+    EXPECT_EQ(WindUtil::windp(), "0");
 }
 
 TEST_F(BackpackTest, OnlyTreasuresWithUsesOneDoAnythingWhenUsed) {

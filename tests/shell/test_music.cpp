@@ -48,13 +48,13 @@ TEST_F(MusicTest, SeaAreaTracksAtSeaAndInPort) {
         EXPECT_EQ(AudioUtil::AreaTrack(c.area, true), c.inPort) << c.area;
     }
     // With no section named anywhere the area is 0; else the sea's and the port's music follow the
-    // area of the section the sea map is handed (1001 is in area 1).
+    // area of the section the sea map is handed (102 is in area 6).
     ExploreSceneInitData::mapNum.reset();
     EXPECT_EQ(AudioUtil::TrackFor("Main"), "m_europe");
     EXPECT_EQ(AudioUtil::TrackFor("Port"), "m_porteurope");
-    ExploreSceneInitData::mapNum = "1001";
-    EXPECT_EQ(AudioUtil::TrackFor("Main"), "m_north");
-    EXPECT_EQ(AudioUtil::TrackFor("Port"), "m_portnorth");
+    ExploreSceneInitData::mapNum = "102";
+    EXPECT_EQ(AudioUtil::TrackFor("Main"), "m_asia");
+    EXPECT_EQ(AudioUtil::TrackFor("Port"), "m_portasia");
     ExploreSceneInitData::mapNum.reset();
 }
 

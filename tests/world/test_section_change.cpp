@@ -8,6 +8,8 @@
 #include "explore/ExplorePlayer.h"
 #include "shell/dialogs/JudgeUI.h"
 #include "shell/ui/UIManager.h"
+#include "shell/core/Grid.h"
+#include "explore/ExploreSceneManager.h"
 #include "tests/world/SectionsFixture.h"
 #include "world/sections/LocationUtil.h"
 
@@ -236,7 +238,9 @@ TEST_F(SectionChangeTest, YesCrossesToTheOppositeBorderAndLoadsTheSeaMap) {
     EXPECT_EQ(ExploreSceneInitData::forward, "3");
     EXPECT_TRUE(Map::pirates.empty());
     ASSERT_TRUE(h->StepUntil([] { return eng::SceneManager::GetActiveScene()->name == "Main"; }, 600));
-    h->Step(2);
+    // Once the sea map has built itself behind its loading panel, nothing holds game time.
+    ASSERT_TRUE(h->StepUntil([] { return static_cast<bool>(Grid::exploreSceneManager); }, 600));
+    EXPECT_EQ(Grid::map->mapNum, "1002");
     EXPECT_EQ(TimePause::GetCount(), 0);
     (void)pirate;
 }

@@ -11,6 +11,7 @@
 #include "data/rows/TableRegistry.h"
 #include "data/rows/check/TableShape.h"
 #include "engine/core/Files.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Application.h"
 #include "shell/cache/JsonDataManager.h"
@@ -382,6 +383,8 @@ private:
     }
 
     void Prefabs() {
+        // Prefabs name their layers, as the game reads them at start-up.
+        if (!eng::Resources::Resolve("Settings/Layers", {".json"}).empty()) eng::Physics2D::LoadLayers();
         std::vector<std::string> stack{"Prefabs"};
         while (!stack.empty()) {
             std::string rel = stack.back();

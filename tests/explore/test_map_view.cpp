@@ -1,0 +1,171 @@
+// The map view: lazy tile views in the window around the fleet, the fog patterns, what clearing
+// the fog finds, the path fleets' views on and off screen, and the wind.
+#include "data/TimePause.h"
+#include "explore/WindUtil.h"
+#include "explore/fleets/SeaObjects.h"
+#include "tests/explore/SeaFixture.h"
+#include "world/PortInfo.h"
+
+class MapViewTest : public SeaTest {
+protected:
+    std::shared_ptr<MapView> Built(const std::string& section = "1001") {
+        if (!Load(section)) return nullptr;
+        auto view = MapView::GetInstance();
+        view->CreateParent();
+        return view;
+    }
+    int Shown() const {
+        int n = 0;
+        for (auto& col : Grid::map->tiles)
+            for (auto& t : col) n += t.show;
+        return n;
+    }
+    int Explored() const {
+        int n = 0;
+        for (auto& col : Grid::map->tiles)
+            for (auto& t : col) n += t.explore;
+        return n;
+    }
+};
+
+TEST_F(MapViewTest, FogPatternsInTheirOrder) {
+    auto v = MapView::GetInstance();
+    ASSERT_EQ(v->restMistClear.size(), 41u);
+    EXPECT_EQ(v->restMistClear.front().x, 0);
+    EXPECT_EQ(v->restMistClear.front().y, 4);
+    EXPECT_EQ(v->restMistClear[1].x, -1);  // the row below, from its left end
+    EXPECT_EQ(v->restMistClear[1].y, 3);
+    EXPECT_EQ(v->restMistClear.back().y, -4);
+    for (auto* p : {&v->upMistClear, &v->downMistClear, &v->leftMistClear, &v->rightMistClear}) EXPECT_EQ(p->size(), 9u);
+}
+
+TEST_F(MapViewTest, TheWindowIsCutToTheSectionAndMadeOnce) {
+    auto v = Built();
+    ASSERT_TRUE(v);
+    v->CreateView(3, 50, PlayerForward::rest);
+    // Columns 1 to 8 (3 - 5 cut to 1), rows 43 to 57.
+    EXPECT_EQ(Shown(), 8 * 15);
+    EXPECT_TRUE(Grid::map->tiles[0][42].show);
+    EXPECT_TRUE(Grid::map->tiles[7][56].show);
+    EXPECT_FALSE(Grid::map->tiles[8][50].show);
+    EXPECT_FALSE(Grid::map->tiles[3][57].show);
+    ASSERT_TRUE(eng::GameObject::Find("map/tileMap/mist1_43"));
+    EXPECT_TRUE(v->MistView(1, 43)->FindChild("tile1_43"));
+
+    // A step east makes only the new column.
+    v->CreateView(4, 50, PlayerForward::right);
+    EXPECT_EQ(Shown(), 9 * 15);
+    v->CreateView(4, 50, PlayerForward::rest);
+    EXPECT_EQ(Shown(), 9 * 15);
+}
+
+TEST_F(MapViewTest, FogClearsTheDiamondAndThenOnlyTheNewRim) {
+    auto v = Built();
+    ASSERT_TRUE(v);
+    const int before = Explored();
+    v->CreateView(30, 30, PlayerForward::rest);
+    v->CreateView(31, 30, PlayerForward::rest);
+    v->RemoveMist(30, 30, PlayerForward::rest);
+    EXPECT_EQ(Explored() - before, 41);
+    v->RemoveMist(31, 30, PlayerForward::right);
+    EXPECT_EQ(Explored() - before, 50);
+    // Views and save follow: the centre's fog view is gone, the terrain shows and is saved.
+    EXPECT_FALSE(v->MistView(30, 30));
+    eng::GameObject* tile = eng::GameObject::Find("map/tileMap/tile30_30");
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->activeSelf());
+    EXPECT_TRUE(Saved("1001").explore[29][29]);
+
+    // A cell cleared before its view exists is cleared in the loaded map only.
+    v->RemoveMist(80, 80, PlayerForward::rest);
+    EXPECT_TRUE(Grid::map->tiles[79][79].explore);
+    EXPECT_FALSE(Saved("1001").explore[79][79]);
+    // Made later, it gets no fog view, and its terrain shows at once.
+    v->CreateView(80, 80, PlayerForward::rest);
+    EXPECT_FALSE(v->MistView(80, 80));
+    ASSERT_TRUE(eng::GameObject::Find("map/tileMap/tile80_80"));
+    EXPECT_TRUE(eng::GameObject::Find("map/tileMap/tile80_80")->activeSelf());
+    EXPECT_TRUE(v->MistView(85, 80));
+}
+
+TEST_F(MapViewTest, PortsAndVillagesAreFoundOneCellPastTheirFlagUntilFound) {
+    auto v = Built();
+    ASSERT_TRUE(v);
+    const MapPort port = Grid::map->ports.at(1);  // "32222" at (60, 70)
+    ASSERT_EQ(port.portTypeId, "32222");
+    EXPECT_EQ(v->JugePort(X_Y(port.row, port.col)).portTypeId, "32222");
+    EXPECT_TRUE(v->JugePort(X_Y(port.row - 1, port.col - 1)).portTypeId.empty());
+    auto& saved = Saved("1001").portList["32222"];
+    if (!saved) saved = std::make_shared<PortInfo>();
+    saved->isFind = true;
+    EXPECT_TRUE(v->JugePort(X_Y(port.row, port.col)).portTypeId.empty());
+
+    const MapCity city = Grid::map->cities.at(0);
+    EXPECT_EQ(v->JugeCity(X_Y(city.row, city.col)).villageId, city.villageId);
+    // Its view is made with its flagged cell [row - 1][col - 1], drawn at the centre of [row][col].
+    v->CreateView(city.row, city.col, PlayerForward::rest);
+    eng::GameObject* view = eng::GameObject::Find("map/cities/city" + city.villageId);
+    ASSERT_TRUE(view);
+    EXPECT_FLOAT_EQ(view->transform()->position().x, 0.7f * city.row + 0.35f);
+
+    // The views there from the start: every port, the pirates not beaten.
+    EXPECT_TRUE(eng::GameObject::Find("map/ports/port32221"));
+    EXPECT_TRUE(eng::GameObject::Find("map/pirates/pirate40_75"));
+}
+
+TEST_F(MapViewTest, APathFleetHasAViewOnlyWhileOnScreen) {
+    auto v = Built();
+    ASSERT_TRUE(v);
+    ASSERT_FALSE(Map::merchants.empty());
+    auto& state = *Map::merchants[0]->merchantSaveState;
+    v->UpdateMerchants();
+    EXPECT_EQ(v->merchantViews.size(), Map::merchants.size());
+    EXPECT_FALSE(v->merchantViews[0]);
+    state.inScreen = true;
+    v->UpdateMerchants();
+    ASSERT_TRUE(v->merchantViews[0]);
+    eng::GameObject* go = v->merchantViews[0]->gameObject();
+    EXPECT_EQ(go->name, "merchant" + std::to_string(Map::merchants[0]->row) + "_" + std::to_string(Map::merchants[0]->col));
+    EXPECT_EQ(go->parent()->name, "merchants");
+    EXPECT_FLOAT_EQ(go->transform()->position().x, state.x);
+    state.inScreen = false;
+    v->UpdateMerchants();
+    h->Step(1);
+    EXPECT_FALSE(v->merchantViews[0]);
+    EXPECT_EQ(eng::GameObject::Find("map/merchants")->childCount(), 0);
+    // A fought fleet keeps no view coming back.
+    state.battle = true;
+    state.inScreen = true;
+    v->UpdateMerchants();
+    EXPECT_FALSE(v->merchantViews[0]);
+}
+
+TEST_F(MapViewTest, WindStartsCalmDriftsWithItsForceAndStaysThroughTheShipInterior) {
+    EXPECT_EQ(WindUtil::windd(), "0");
+    EXPECT_EQ(WindUtil::windp(), "0");
+    EXPECT_FLOAT_EQ(WindUtil::WindForce(1.0f).y, 0.0f);
+
+    ASSERT_TRUE(Load("1002"));  // "windd" is the one entry "2" (east)
+    Grid::userData->team.speed = 7;
+    WindUtil::SetBuffspeed(12);
+    EXPECT_EQ(WindUtil::computeWindd("1002"), "2");
+    WindUtil::computeWindp("1002");
+    EXPECT_EQ(WindUtil::buffspeed(), 7);
+    const int p = std::stoi(WindUtil::windp());
+    const float t = 1.0f / 60;
+    const eng::Vec2 drift = WindUtil::WindForce(t);
+    EXPECT_NEAR(drift.x, t * p * 16 / 70.0f, 1e-6);
+    EXPECT_NEAR(drift.y, 0.0f, 1e-6);
+
+    // The ship interior keeps the wind; the calm section 1003 then gives none.
+    LoadingSceneInitData::preSceneName = "ShipBody";
+    const std::string before = WindUtil::windd() + "/" + WindUtil::windp();
+    ASSERT_TRUE(Load("1003"));
+    MapView::GetInstance()->CreateParent();
+    EXPECT_EQ(WindUtil::windd() + "/" + WindUtil::windp(), before);
+    MapView::DestroyInstance();
+    LoadingSceneInitData::preSceneName = "Port";
+    MapView::GetInstance()->CreateParent();
+    EXPECT_EQ(WindUtil::windp(), "0");
+    EXPECT_FLOAT_EQ(WindUtil::WindForce(t).x, 0.0f);
+}
