@@ -1,0 +1,40 @@
+// check-data on what the sea map needs: winds it can drift by, keys that bring a beaten fleet
+// back, and a battle row for every placed fleet and monster.
+#include <gtest/gtest.h>
+
+#include "tests/data/SampleCopy.h"
+
+namespace {
+
+using OJson = SampleCopy::OJson;
+
+std::string Report(const std::string& dir) {
+    std::string lines;
+    for (const std::string& e : rows::CheckData(dir, NamedIds()).errors) lines += e + "\n";
+    return lines;
+}
+
+TEST(SeaChecksTest, BrokenWindsKeysAndBattleLevelsAreReportedOnceEach) {
+    SampleCopy copy;
+    copy.Edit("map", [](OJson& j) {
+        j["1001"]["windd"] = "0,8";
+        j["1002"]["windp"] = "2,-1";
+    });
+    copy.Edit("monster", [](OJson& j) { j["9504"]["minlevel"] = "41"; });
+    copy.EditLayout("1001", [](OJson& j) { j["pirates"]["p1"] = j["pirates"]["40_75"]; });
+    const std::string all = Report(copy.dir());
+    for (const char* line : {
+             "table \"map\" row \"1001\" column \"windd\": \"8\" is no direction 0 to 7",
+             "table \"map\" row \"1002\" column \"windp\": \"-1\" is no whole force of 0 or more",
+             "layout \"MapData/1001\" monster \"70_15\": monster \"9504\" fights at level 41, which is no row of table "
+             "\"npcbattle\"",
+             "layout \"MapData/1001\": \"pirates\" entry \"p1\": the key is not its tile \"40_75\"",
+         }) {
+        const std::string needle = "\n" + std::string(line) + "\n";
+        const size_t at = ("\n" + all).find(needle);
+        EXPECT_NE(at, std::string::npos) << line << "\n--- report:\n" << all;
+        EXPECT_EQ(("\n" + all).find(needle, at + 1), std::string::npos) << "twice: " << line;
+    }
+}
+
+}  // namespace
