@@ -104,6 +104,6 @@ void TestBattleUntilAFlagshipSinks(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(NineAgainstNine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NineAgainstNine)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(TestBattleUntilAFlagshipSinks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();
