@@ -4,7 +4,9 @@
 // reads or checks them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -75,4 +77,20 @@ inline std::string CheckLines(const std::string& dir, const std::string& table =
     for (const std::string& e : rows::CheckData(dir, NamedIds()).errors)
         if (e.rfind(start, 0) == 0) lines += e + "\n";
     return lines;
+}
+
+// One break of a copied sample table and the start of the line check-data must report for it.
+struct TableFault {
+    const char* table;
+    std::function<void(SampleCopy::OJson&)> edit;
+    const char* line;
+};
+
+// Breaks one sample copy once per fault and expects every fault's line in a single check-data run.
+inline void ExpectEachFaultReported(const std::vector<TableFault>& faults) {
+    SampleCopy copy;
+    for (const TableFault& f : faults) copy.Edit(f.table, f.edit);
+    const std::string all = CheckLines(copy.dir());
+    for (const TableFault& f : faults)
+        EXPECT_NE(("\n" + all).find("\n" + std::string(f.line)), std::string::npos) << f.line << "\n--- report:\n" << all;
 }

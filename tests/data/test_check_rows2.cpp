@@ -15,13 +15,7 @@ namespace {
 
 using OJson = nlohmann::ordered_json;
 
-struct Fault {
-    const char* table;
-    std::function<void(OJson&)> edit;
-    const char* line;  // the report must hold a line that starts so
-};
-
-std::vector<Fault> Faults() {
+std::vector<TableFault> Faults() {
     auto copyRow = [](OJson& t, const char* from, const char* to) {
         t[to] = t[from];
         t[to]["id"] = to;
@@ -165,11 +159,5 @@ std::vector<Fault> Faults() {
 }  // namespace
 
 TEST_F(RowsTest, EveryFleetEventStoryGirlAndCardReferenceFailsOnABrokenCopy) {
-    SampleCopy copy;
-    auto faults = Faults();
-    for (auto& f : faults) copy.Edit(f.table, f.edit);
-
-    const std::string all = CheckLines(copy.dir());
-    for (auto& f : faults)
-        EXPECT_NE(("\n" + all).find("\n" + std::string(f.line)), std::string::npos) << f.line << "\n--- report:\n" << all;
+    ExpectEachFaultReported(Faults());
 }

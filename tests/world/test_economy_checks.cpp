@@ -13,16 +13,10 @@ namespace {
 
 using OJson = nlohmann::ordered_json;
 
-struct Fault {
-    const char* table;
-    std::function<void(OJson&)> edit;
-    const char* line;  // the report holds a line that starts so
-};
-
 class EconomyChecksTest : public EngineTest {};
 
 TEST_F(EconomyChecksTest, EachRuleFailsOnABrokenCopy) {
-    const std::vector<Fault> faults = {
+    ExpectEachFaultReported({
         {"map", [](OJson& t) { t["1001"]["goodsper1"] = "1.15"; },
          R"(table "map" row "1001" column "goodsper1": "1.15" is not two ratios above 0, buy,sell)"},
         {"map", [](OJson& t) { t["1002"]["goodsper16"] = "0,1.1"; },
@@ -46,12 +40,7 @@ TEST_F(EconomyChecksTest, EachRuleFailsOnABrokenCopy) {
          R"(table "ancestorscience" row "anc_2" column "limit": "31005" is no row of table "PortBuild")"},
         {"ancestorscience", [](OJson& t) { t["anc_1"]["pre_id"] = "anc_9"; },
          R"(table "ancestorscience" row "anc_1" column "pre_id": "anc_9" is no row of table "ancestorscience")"},
-    };
-    SampleCopy copy;
-    for (const Fault& f : faults) copy.Edit(f.table, f.edit);
-    const std::string all = CheckLines(copy.dir());
-    for (const Fault& f : faults)
-        EXPECT_NE(("\n" + all).find("\n" + std::string(f.line)), std::string::npos) << f.line << "\n--- report:\n" << all;
+    });
 }
 
 TEST_F(EconomyChecksTest, TheSampleKeepsTheRules) {

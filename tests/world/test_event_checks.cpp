@@ -13,16 +13,10 @@ namespace {
 
 using OJson = nlohmann::ordered_json;
 
-struct Fault {
-    const char* table;
-    std::function<void(OJson&)> edit;
-    const char* line;  // the report holds a line that starts so
-};
-
 class EventChecksTest : public EngineTest {};
 
 TEST_F(EventChecksTest, EachRuleFailsOnABrokenCopy) {
-    const std::vector<Fault> faults = {
+    ExpectEachFaultReported({
         {"proloot", [](OJson& t) { t["1001"]["pirate_C"] = ""; },
          R"(table "proloot" row "1001" column "pirate_C": is not a fleet kind (name or number), "_" and a rank)"},
         {"proloot", [](OJson& t) { t["1001"]["pfleet_D"] = "null"; },
@@ -43,12 +37,7 @@ TEST_F(EventChecksTest, EachRuleFailsOnABrokenCopy) {
          R"(table "port" row "32225" column "fnpc": building "12" is no port building (1 to 11))"},
         {"port", [](OJson& t) { t["32228"]["fnpc"] = "girl_1"; },
          R"(table "port" row "32228" column "fnpc": "girl_1" is neither "0" nor girl,building)"},
-    };
-    SampleCopy copy;
-    for (const Fault& f : faults) copy.Edit(f.table, f.edit);
-    const std::string all = CheckLines(copy.dir());
-    for (const Fault& f : faults)
-        EXPECT_NE(("\n" + all).find("\n" + std::string(f.line)), std::string::npos) << f.line << "\n--- report:\n" << all;
+    });
 }
 
 }  // namespace
