@@ -1,8 +1,10 @@
 // The map view: lazy tile views in the window around the fleet, the fog patterns, what clearing
 // the fog finds, the path fleets' views on and off screen, and the wind.
 #include "data/TimePause.h"
+#include "engine/core/Log.h"
 #include "explore/WindUtil.h"
 #include "explore/fleets/SeaObjects.h"
+#include "explore/map/TileMapUtil.h"
 #include "tests/explore/SeaFixture.h"
 #include "world/PortInfo.h"
 
@@ -86,6 +88,33 @@ TEST_F(MapViewTest, FogClearsTheDiamondAndThenOnlyTheNewRim) {
     ASSERT_TRUE(eng::GameObject::Find("map/tileMap/tile80_80"));
     EXPECT_TRUE(eng::GameObject::Find("map/tileMap/tile80_80")->activeSelf());
     EXPECT_TRUE(v->MistView(85, 80));
+}
+
+TEST_F(MapViewTest, ACellWithoutItsTerrainPieceStaysUnshownAndBlocked) {
+    auto v = Built();
+    ASSERT_TRUE(v);
+    // Two cells name a piece no prefab holds; their neighbours are ordinary.
+    Grid::map->tiles[29][29].id = "sea_a_gone";
+    Grid::map->tiles[30][29].id = "sea_a_gone";
+    eng::LogCapture log;
+    v->CreateView(30, 30, PlayerForward::rest);
+    v->CreateView(31, 30, PlayerForward::right);
+    const std::string error = "no sea-map resource \"Prefabs/explore/terrain/sea_a_gone\"";
+    const size_t first = log.text().find(error);
+    ASSERT_NE(first, std::string::npos) << log.text();
+    EXPECT_EQ(log.text().find(error, first + 1), std::string::npos) << "one error for the piece: " << log.text();
+    EXPECT_EQ(Shown(), 12 * 15 - 2);
+    for (const char* name : {"tile30_30", "mist30_30", "tile31_30", "mist31_30"})
+        EXPECT_FALSE(eng::GameObject::Find(std::string("map/tileMap/") + name)) << name;
+    EXPECT_TRUE(eng::GameObject::Find("map/tileMap/mist30_31"));
+    // No fleet enters it; its shown neighbour is open water.
+    EXPECT_TRUE(TileMapUtil::CheckCollide({0.7f * 29 + 0.35f, 0.7f * 29 + 0.35f, 0}));
+    EXPECT_FALSE(TileMapUtil::CheckCollide({0.7f * 29 + 0.35f, 0.7f * 30 + 0.35f, 0}));
+    // Clearing its fog marks the loaded map only: there is no view to clear, nothing is saved.
+    v->RemoveMist(30, 30, PlayerForward::rest);
+    EXPECT_TRUE(Grid::map->tiles[29][29].explore);
+    EXPECT_FALSE(Saved("1001").explore[29][29]);
+    EXPECT_TRUE(Saved("1001").explore[29][30]);
 }
 
 TEST_F(MapViewTest, PortsAndVillagesAreFoundOneCellPastTheirFlagUntilFound) {

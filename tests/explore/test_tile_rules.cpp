@@ -5,6 +5,7 @@
 #include "data/TimePause.h"
 #include "data/rows/npc/Npcbattle.h"
 #include "engine/core/Log.h"
+#include "explore/fleets/SeaObjects.h"
 #include "explore/map/Port.h"
 #include "explore/map/TileMapUtil.h"
 #include "shell/cache/LanguageUtil.h"
@@ -12,6 +13,7 @@
 #include "shell/scene/LoadingSceneInitData.h"
 #include "story/TaskBag.h"
 #include "tests/explore/SeaFixture.h"
+#include "world/sections/FishingRank.h"
 #include "world/sections/LocationUtil.h"
 
 using TileRulesTest = SeaTest;
@@ -75,6 +77,53 @@ TEST_F(TileRulesTest, AVillagePromptHoldsOneLevelAndARefusedOneNone) {
     EXPECT_TRUE(TileMapUtil::JudgePortAndEnter(far, false));
     EXPECT_EQ(PortSceneInitData::portTypeId, "32222");
     EXPECT_FALSE(TileMapUtil::JudgePortAndEnter(Ship(40, 40), false));
+}
+
+TEST_F(TileRulesTest, TheFishingLicenceLevelDecidesWhichSpotsMayBeFished) {
+    // Level 1 fishes A, B and C (lv > 2 - rank); S and SS need more. Without the licence: "fish_1".
+    const std::string kFish = "船长，这里鱼群密集，要撒网捕鱼吗？";
+    const std::string kTooHard = "这片渔场的鱼太难捕了，我们的执照等级还不够。";
+    const std::string kNoLicence = "船长，这里鱼群密集，可惜我们没有捕鱼执照。";
+    struct Case {
+        FishingRank rank;
+        bool licence;
+        const std::string& line;
+    };
+    const Case cases[] = {{FishingRank::C, true, kFish},     {FishingRank::B, true, kFish},
+                          {FishingRank::A, true, kFish},     {FishingRank::S, true, kTooHard},
+                          {FishingRank::SS, true, kTooHard}, {FishingRank::C, false, kNoLicence}};  // no licence last
+    Backpack& pack = Grid::userData->backpack;
+    pack.SecretTreasure("treasure_5");
+    ASSERT_TRUE(pack.GetSecretTreasure("treasure_5"));
+    pack.GetSecretTreasure("treasure_5")->lv = 1;
+    Ship(10, 10);
+    EXPECT_FALSE(TileMapUtil::JudgeFishContact()) << "no spot in reach";
+    for (const Case& c : cases) {
+        const auto what = std::to_string(static_cast<int>(c.rank)) + (c.licence ? " with the licence" : " without");
+        if (!c.licence)
+            for (SecretTreasure& t : pack.GetAllSecretTreasures())
+                if (t.id == "treasure_5") t.isAcquire = false;
+        Fish* spot = Touchable<Fish>("fish", 10.15f, 10);
+        spot->fishingRank = c.rank;
+        ASSERT_TRUE(TileMapUtil::JudgeFishContact()) << what;
+        h->Step(90);
+        EXPECT_TRUE(h->HasVisibleText(c.line)) << what << "\n" << h->DumpTree();
+        EXPECT_EQ(TimePause::GetCount(), 1) << what;
+        std::string why;
+        ASSERT_TRUE(h->Tap("UI/NpcChat(Clone)/background_btn", &why)) << what << ": " << why;
+        h->Step(2);
+        if (&c.line == &kFish) {
+            // The box stays with the choice to cast the net; declining gives the level back.
+            eng::GameObject* choice = h->Find("UI/NpcChat(Clone)/yesornotalk");
+            ASSERT_TRUE(choice && choice->activeSelf()) << what;
+            ASSERT_TRUE(h->Tap("UI/NpcChat(Clone)/yesornotalk/NoBtn", &why)) << what << ": " << why;
+            h->Step(2);
+        }
+        EXPECT_FALSE(h->Find("UI/NpcChat(Clone)")) << what;
+        EXPECT_EQ(TimePause::GetCount(), 0) << what;
+        eng::Object::Destroy(spot->gameObject());
+        h->Step(1);
+    }
 }
 
 TEST_F(TileRulesTest, LookoutVerdictsByRatio) {
