@@ -104,5 +104,15 @@ inline std::vector<rows::NamedId> NamedIds() {
     for (const char* t : {"Tid_1217", "Tid_1214", "Tid_login_auto", "error_1", "error_2", "error_11", "error_12",
                           "error_13", "error_14", "error_15", "Tid_notice", "Tid_age_notice"})
         ids.push_back({"zh", t});
+    // The market's chats, lines and bargaining talk, which its panels name by id.
+    for (const char* c : {"20002", "20003", "market_win", "market_lose"}) ids.push_back({"elsetalk", c});
+    for (const char* t : {"chatId_35", "chatId_90", "chatId_210", "chatId_211", "chatId_215", "chatId_216", "chatId_217",
+                          "chatId_229", "chatId_441", "chatId_450", "chatId_504"})
+        ids.push_back({"chatId_zh", t});
+    for (const char* t : {"cmsg_nogoods_1", "cmsg_nogoods_2", "cmsg_nogoods_3", "cmsg_nocard_1"}) ids.push_back({"cmsg_zh", t});
+    for (const char* t : {"Tid_110", "Tid_115", "Tid_713", "Tid_714", "Tid_716", "Tid_717", "Tid_718", "Tid_719", "Tid_720",
+                          "Tid_721", "Tid_722", "Tid_723", "Tid_724", "Tid_873", "Tid_877", "Tid_1082", "Tid_1083"})
+        ids.push_back({"zh", t});
+    ids.push_back({"TaskTalk_zh", "TaskTalk_008"});
     return ids;
 }

@@ -1,0 +1,3 @@
+#include "world/market/BlackMarket.h"
+
+REGISTER_COMPONENT(BlackMarket);
