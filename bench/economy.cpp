@@ -2,7 +2,6 @@
 // black-market and sell price of every sample port the player has met, then one month's stock
 // rebuild of all known ports, as the first day of a month does. Printed as milliseconds and as a
 // share of the 16.7 ms frame.
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -11,7 +10,6 @@
 #include "data/player/UserData.h"
 #include "data/rows/trade/goodsConf.h"
 #include "data/rows/world/PortConf.h"
-#include "engine/core/Log.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Grid.h"
 #include "world/DataComputeUtil.h"
@@ -62,16 +60,4 @@ BENCHMARK(MarketRefresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    FrameReporter reporter;
-    {
-        eng::LogCapture quiet;  // each price writes its factors to the console; not timed as output
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    }
-    if (!problem.empty()) std::fprintf(stderr, "mid-game state: %s\n", problem.c_str());
-    Grid::userData.reset();
-    MidGameBench::Shutdown();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return MidGameBench::Main(argc, argv, "mid-game state", problem); }

@@ -2,13 +2,11 @@
 // the goods list with its three priced lines, then the cargo list with three stacks priced for
 // this port, each pushed, filled and closed again, with the frame that destroys them. Printed as
 // milliseconds and as a share of the 16.7 ms frame.
-#include <cstdio>
 #include <string>
 
 #include "bench/BenchCommon.h"
 #include "bench/MidGameBench.h"
 #include "data/player/UserData.h"
-#include "engine/core/Log.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/ui/UIManager.h"
@@ -60,16 +58,4 @@ BENCHMARK(OpenMarketLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    FrameReporter reporter;
-    {
-        eng::LogCapture quiet;  // each price writes its factors to the console; not timed as output
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    }
-    if (!problem.empty()) std::fprintf(stderr, "market: %s\n", problem.c_str());
-    Grid::userData.reset();
-    MidGameBench::Shutdown();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return MidGameBench::Main(argc, argv, "market", problem); }

@@ -10,6 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "shell/dialogs/DialogParts.h"
 #include "shell/cache/LanguageUtil.h"
 
 inline void ExpectOwnNamesAndKnownTextIds(eng::GameObject* root) {
@@ -27,4 +29,21 @@ inline void ExpectOwnNamesAndKnownTextIds(eng::GameObject* root) {
         }
     }
     for (const std::string& n : names) EXPECT_EQ(names.count(n), 1u) << "two parts named " << n;
+}
+
+// Each part is found below `root` and is of its kind; a button has a transition, which the press
+// effect and its click need.
+inline void ExpectParts(eng::GameObject* root, const std::vector<DialogParts::Part>& parts) {
+    for (const DialogParts::Part& p : parts) {
+        eng::GameObject* g = root->FindDeep(p.name);
+        ASSERT_TRUE(g) << p.name;
+        if (p.kind == DialogParts::Part::Kind::Text) {
+            EXPECT_TRUE(g->GetComponent<eng::Text>()) << p.name;
+        }
+        if (p.kind == DialogParts::Part::Kind::Button) {
+            auto* b = g->GetComponent<eng::Button>();
+            ASSERT_TRUE(b) << p.name;
+            EXPECT_NE(b->transition, eng::Selectable::Transition::None) << p.name;
+        }
+    }
 }

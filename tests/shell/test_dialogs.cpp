@@ -299,19 +299,7 @@ TEST_F(DialogResourcesTest, EveryDialogHasItsPartsOnceAndItsTextIdsInTheLanguage
         ASSERT_TRUE(root);
         EXPECT_TRUE(root->GetComponent<eng::Canvas>());
         ExpectOwnNamesAndKnownTextIds(root);
-        for (const DialogParts::Part& p : parts) {
-            eng::GameObject* g = root->FindDeep(p.name);
-            ASSERT_TRUE(g) << p.name;
-            if (p.kind == DialogParts::Part::Kind::Text) {
-                EXPECT_TRUE(g->GetComponent<eng::Text>()) << p.name;
-            }
-            if (p.kind == DialogParts::Part::Kind::Button) {
-                auto* b = g->GetComponent<eng::Button>();
-                ASSERT_TRUE(b) << p.name;
-                // The press effect (and its click) needs a transition.
-                EXPECT_NE(b->transition, eng::Selectable::Transition::None) << p.name;
-            }
-        }
+        ExpectParts(root, parts);
         // The confirmation's buttons are bound by code only; a close component would close twice.
         EXPECT_FALSE(root->GetComponentInChildren<JudgeBtnNo>(true));
         EXPECT_FALSE(root->GetComponentInChildren<ExitCurrentUIBtn>(true));

@@ -51,16 +51,7 @@ TEST_F(MarketChecksTest, EveryPanelHasItsPartsOnceAndItsTextIdsInTheLanguageTabl
         ASSERT_TRUE(root);
         EXPECT_TRUE(root->GetComponent<eng::Canvas>());
         ExpectOwnNamesAndKnownTextIds(root);
-        for (const DialogParts::Part& p : parts) {
-            eng::GameObject* g = root->FindDeep(p.name);
-            ASSERT_TRUE(g) << p.name;
-            if (p.kind == DialogParts::Part::Kind::Text) EXPECT_TRUE(g->GetComponent<eng::Text>()) << p.name;
-            if (p.kind == DialogParts::Part::Kind::Button) {
-                auto* b = g->GetComponent<eng::Button>();
-                ASSERT_TRUE(b) << p.name;
-                EXPECT_NE(b->transition, eng::Selectable::Transition::None) << p.name;
-            }
-        }
+        ExpectParts(root, parts);
     }
     LanguageUtil::ResetForTest();
     JsonDataManager::Clear();
