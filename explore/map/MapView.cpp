@@ -10,7 +10,13 @@
 #include "explore/DetailUI.h"
 #include "explore/ExplorePlayer.h"
 #include "explore/WindUtil.h"
+#include "explore/fleets/Merchant.h"
+#include "explore/fleets/Monster.h"
+#include "explore/fleets/Pirates.h"
+#include "explore/fleets/Royalship.h"
 #include "explore/fleets/SeaObjects.h"
+#include "explore/fleets/Treasurement.h"
+#include "explore/fleets/Warship.h"
 #include "explore/map/Port.h"
 #include "shell/cache/PrefabDataManager.h"
 #include "shell/core/Grid.h"
@@ -184,7 +190,7 @@ void MapView::CreatePirates() {
         if (!entry || entry->battle) continue;
         eng::GameObject* view =
             Make("pirate", pirates.get(), {entry->x / 100.0f, entry->y / 100.0f, 0}, "pirate" + key, 3);
-        if (view) view->AddComponent<Pirates>()->init(key, entry);
+        if (view) view->AddComponent<Pirates>()->init(entry);
     }
 }
 
@@ -196,7 +202,7 @@ void MapView::CreateTreasureShips() {
             Make("pirate", treasures.get(), {entry->x / 100.0f, entry->y / 100.0f, 0}, "treasure" + key, 3);
         if (!view) continue;
         if (layer >= 0) view->layer = layer;
-        view->AddComponent<Treasurement>()->init(key, entry);
+        view->AddComponent<Treasurement>()->Init(entry);
     }
 }
 
@@ -208,7 +214,7 @@ void MapView::CreateRoyals() {
         if (!view) continue;
         if (layer >= 0) view->layer = layer;
         auto* royal = view->AddComponent<Royalship>();
-        royal->init(key, entry);
+        royal->Init(entry);
         royal->key = TileText(entry->row, entry->col);
     }
 }
@@ -298,8 +304,8 @@ void MapView::CreateView(int16_t x, int16_t y, PlayerForward heading) {
                         Make(path, monsters.get(), {mo.x / 100.0f, mo.y / 100.0f, 0}, "monster" + at, 2);
                     if (!view) continue;
                     auto* monster = view->AddComponent<Monster>();
-                    monster->data = mo;
-                    monster->monsterConf = conf;
+                    monster->mapMonster = mo;
+                    monster->mfleet = conf;
                 }
             }
             m->TileShow(i + 1, j + 1);
@@ -387,7 +393,8 @@ namespace {
 template <class View, class Step, class Follow>
 void UpdatePathFleets(MapView& mv, std::vector<std::shared_ptr<PathFleetData>>& fleets,
                       std::vector<eng::Ref<View>>& views, const std::shared_ptr<eng::Prefab>& prefab,
-                      const std::string& name, eng::GameObject* group, Step step, Follow follow) {
+                      const std::string& name, eng::GameObject* group, const JsonDataManager::Table& table, Step step,
+                      Follow follow) {
     if (views.empty()) views.resize(fleets.size());
     for (size_t k = 0; k < fleets.size() && k < views.size(); ++k) {
         PathFleetData* entry = fleets[k].get();
@@ -399,7 +406,7 @@ void UpdatePathFleets(MapView& mv, std::vector<std::shared_ptr<PathFleetData>>& 
                 if (!go) continue;
                 go->SetParent(group, true);
                 auto* view = go->AddComponent<View>();
-                view->Init(fleets[k]);
+                view->Init(table, fleets[k]);
                 views[k] = view;
             }
             follow(views[k].get(), *entry);
@@ -414,16 +421,16 @@ void UpdatePathFleets(MapView& mv, std::vector<std::shared_ptr<PathFleetData>>& 
 
 void MapView::UpdateMerchants() {
     UpdatePathFleets<Merchant>(
-        *this, Map::merchants, merchantViews, merchantPrefab, "merchant", merchants.get(),
+        *this, Map::merchants, merchantViews, merchantPrefab, "merchant", merchants.get(), mfleetJD,
         [](PathFleetData& e) { Merchant::UpdateAI(e); }, [](Merchant* v, PathFleetData&) { v->UpdateView(); });
 }
 
 void MapView::UpdateNPCFleet() {
     UpdatePathFleets<Warship>(
-        *this, Map::warFleets, warshipViews, warFleetPrefab, "warFleet", warFleets.get(),
+        *this, Map::warFleets, warshipViews, warFleetPrefab, "warFleet", warFleets.get(), warFleetJD,
         [](PathFleetData& e) { Warship::UpdateAIStatic(e); },
         [](Warship* v, PathFleetData& e) {
-            Warship::UpdateAI(v, e);
+            v->UpdateAI(e);
             v->UpdateView();
         });
 }

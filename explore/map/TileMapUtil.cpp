@@ -15,6 +15,7 @@
 #include "explore/DetailUI.h"
 #include "explore/ExplorePlayer.h"
 #include "explore/ExploreSceneUI.h"
+#include "explore/fleets/Monster.h"
 #include "explore/fleets/SeaObjects.h"
 #include "explore/map/Port.h"
 #include "shell/cache/JsonDataManager.h"
@@ -181,7 +182,10 @@ std::vector<eng::Collider2D*> TileMapUtil::JudgeMerchantContact(const std::strin
 
 void TileMapUtil::EnemyClear() {
     if (!BattleSceneInitData::key) return;
-    const std::string& key = *BattleSceneInitData::key;
+    ClearInSection(BattleSceneInitData::enemyShipType, *BattleSceneInitData::key);
+}
+
+void TileMapUtil::ClearInSection(NpcTypeName_TypeId type, const std::string& key) {
     auto section = CurrentSection::MapNum();
     if (!section || !Grid::userData) {
         tLog::LogError("TileMapUtil::EnemyClear: no section to record fleet \"" + key + "\" in", "");
@@ -202,7 +206,7 @@ void TileMapUtil::EnemyClear() {
         }
         it->second->battle = true;
     };
-    switch (BattleSceneInitData::enemyShipType) {
+    switch (type) {
         case NpcTypeName_TypeId::pirateFleet: append(saved->piratesClear); break;
         case NpcTypeName_TypeId::merchantFleet: mark(saved->merchantsState, "merchant fleet"); break;
         case NpcTypeName_TypeId::warFleet: mark(saved->warFleetState, "war fleet"); break;

@@ -12,6 +12,7 @@
 #include "data/rows/Enums.h"
 #include "engine/core/Math.h"
 #include "explore/X_Y.h"
+#include "shell/scene/BattleSceneInitData.h"
 
 namespace eng {
 class Collider2D;
@@ -41,6 +42,9 @@ public:
 
     // Records the fleet just fought as dealt with in the current section's saved state.
     static void EnemyClear();
+    // Records fleet `key` of kind `type` as dealt with in the current section's saved state: a
+    // clear-list entry, or the battle flag of a merchant's or war fleet's saved state.
+    static void ClearInSection(NpcTypeName_TypeId type, const std::string& key);
     // Leaves a finished battle for the scene its kind returns to.
     static void EndBattleScene();
 

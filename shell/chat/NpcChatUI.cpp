@@ -110,10 +110,12 @@ void NpcChatUI::InitStartFishing(Global::CallBack callBack) {
 void NpcChatUI::InitRecruitSailor(Global::CallBack callBack) { ShowYesOrNo([] { CloseTopPanel(); }, std::move(callBack)); }
 
 void NpcChatUI::InitMFleetGoods(Global::CallBack CallBack) {
-    if (!ShowYesOrNo([] { CloseTopPanel(); }, std::move(CallBack))) return;
-    for (auto [part, id] : {std::pair{"NoBtn_Text", "Tid_897"}, std::pair{"YesBtn_Text", "Tid_898"}})
-        if (eng::GameObject* g = Part(part))
-            if (auto* t = TextOf(g)) t->SetText(LanguageUtil::get(id));
+    if (ShowYesOrNo([] { CloseTopPanel(); }, std::move(CallBack))) SetOptionTexts("Tid_897", "Tid_898");
+}
+
+void NpcChatUI::SetOptionTexts(const std::string& noTextId, const std::string& yesTextId) {
+    SetPartText("NoBtn_Text", LanguageUtil::get(noTextId));
+    SetPartText("YesBtn_Text", LanguageUtil::get(yesTextId));
 }
 
 void NpcChatUI::InitOutPort() { ShowYesOrNo([] { CloseTopPanel(); }, [] { WharfManager::ExitPortYesBtn(); }); }

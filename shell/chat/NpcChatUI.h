@@ -52,6 +52,8 @@ public:
 
     // Shows "yesornotalk" over the frame and wires its buttons; false when a part is missing.
     bool ShowYesOrNo(Global::CallBack no, Global::CallBack yes);
+    // The labels of the option panel's two buttons, by text id.
+    void SetOptionTexts(const std::string& noTextId, const std::string& yesTextId);
 
 private:
     // Pops the top panel (the chat box itself) and destroys it.

@@ -8,6 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "explore/ExplorePlayer.h"
 #include "explore/map/MapView.h"
 #include "shell/scene/BattleSceneInitData.h"
@@ -42,6 +43,17 @@ protected:
         g->transform()->SetPosition({x, y, 0});
         g->AddComponent<eng::CircleCollider2D>()->SetRadius(0.05f);
         return g->AddComponent<T>();
+    }
+    // The sea map's camera (eight world units high, as the scene makes it) looking at (x, y).
+    static eng::Camera* SeaCamera(float x, float y) {
+        eng::GameObject* g = eng::GameObject::Find("Main Camera");
+        if (!g) {
+            g = eng::GameObject::Create("Main Camera");
+            g->tag = "MainCamera";
+            g->AddComponent<eng::Camera>()->orthographicSize = 4;
+        }
+        g->transform()->SetPosition({x, y, -10});
+        return g->GetComponent<eng::Camera>();
     }
     static ExplorePlayer* Ship(float x, float y) {
         eng::GameObject* g = eng::GameObject::Create("player");

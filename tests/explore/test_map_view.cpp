@@ -3,6 +3,7 @@
 #include "data/TimePause.h"
 #include "engine/core/Log.h"
 #include "explore/WindUtil.h"
+#include "explore/fleets/Merchant.h"
 #include "explore/fleets/SeaObjects.h"
 #include "explore/map/TileMapUtil.h"
 #include "tests/explore/SeaFixture.h"
@@ -147,17 +148,21 @@ TEST_F(MapViewTest, APathFleetHasAViewOnlyWhileOnScreen) {
     ASSERT_TRUE(v);
     ASSERT_FALSE(Map::merchants.empty());
     auto& state = *Map::merchants[0]->merchantSaveState;
+    SeaCamera(0, 0);
+    v->UpdateMerchants();  // leaves its first port
     v->UpdateMerchants();
     EXPECT_EQ(v->merchantViews.size(), Map::merchants.size());
+    EXPECT_FALSE(state.inScreen);
     EXPECT_FALSE(v->merchantViews[0]);
-    state.inScreen = true;
+    SeaCamera(state.x, state.y);
     v->UpdateMerchants();
+    EXPECT_TRUE(state.inScreen);
     ASSERT_TRUE(v->merchantViews[0]);
     eng::GameObject* go = v->merchantViews[0]->gameObject();
     EXPECT_EQ(go->name, "merchant" + std::to_string(Map::merchants[0]->row) + "_" + std::to_string(Map::merchants[0]->col));
     EXPECT_EQ(go->parent()->name, "merchants");
     EXPECT_FLOAT_EQ(go->transform()->position().x, state.x);
-    state.inScreen = false;
+    SeaCamera(0, 0);
     v->UpdateMerchants();
     h->Step(1);
     EXPECT_FALSE(v->merchantViews[0]);
