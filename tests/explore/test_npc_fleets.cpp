@@ -485,3 +485,18 @@ TEST_F(NpcFleetsTest, ClearingAFleetWithoutAKeyChangesNothing) {
     EXPECT_TRUE(Saved("1001").merchantsState[key]->battle);
     EXPECT_TRUE(fleet->merchantSaveState->battle);
 }
+
+TEST_F(NpcFleetsTest, TheStartSectionsPirateIsAFairMatchForANewFleet) {
+    Grid::GameStartInit();
+    ASSERT_TRUE(Grid::map);
+    auto found = Map::pirates.find("57_58");
+    ASSERT_NE(found, Map::pirates.end()) << "the pirate north of the start's eastward route";
+    auto pfleet = Pfleet::ById(found->second->id);
+    ASSERT_TRUE(pfleet);
+    const int64_t e = TileMapUtil::GetEnemyFightNum(*pfleet);
+    const int64_t p = Grid::userData->team.totalFightNum;
+    ASSERT_GT(p, 0);
+    const int64_t ratio = Pirates::StrengthRatio(e, p);
+    EXPECT_GE(ratio, 90) << e << " against " << p;
+    EXPECT_LE(ratio, 150) << e << " against " << p;
+}

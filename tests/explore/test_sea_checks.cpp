@@ -1,5 +1,5 @@
 // check-data on what the sea map needs: winds it can drift by, keys that bring a beaten fleet
-// back, and a battle row for every placed fleet and monster.
+// back, a battle row for every placed fleet and monster, and speeds and routes to sail by.
 #include <gtest/gtest.h>
 
 #include "tests/data/SampleCopy.h"
@@ -21,7 +21,11 @@ TEST(SeaChecksTest, BrokenWindsKeysAndBattleLevelsAreReportedOnceEach) {
         j["1002"]["windp"] = "2,-1";
     });
     copy.Edit("monster", [](OJson& j) { j["9504"]["minlevel"] = "41"; });
-    copy.EditLayout("1001", [](OJson& j) { j["pirates"]["p1"] = j["pirates"]["40_75"]; });
+    copy.Edit("pfleet", [](OJson& j) { j["2712"]["sp"] = "-1"; });
+    copy.EditLayout("1001", [](OJson& j) {
+        j["pirates"]["p1"] = j["pirates"]["40_75"];
+        j["warFleet"][0]["path"] = OJson::array({j["warFleet"][0]["path"][0]});
+    });
     const std::string all = Report(copy.dir());
     for (const char* line : {
              "table \"map\" row \"1001\" column \"windd\": \"8\" is no direction 0 to 7",
@@ -29,6 +33,8 @@ TEST(SeaChecksTest, BrokenWindsKeysAndBattleLevelsAreReportedOnceEach) {
              "layout \"MapData/1001\" monster \"70_15\": monster \"9504\" fights at level 41, which is no row of table "
              "\"npcbattle\"",
              "layout \"MapData/1001\": \"pirates\" entry \"p1\": the key is not its tile \"40_75\"",
+             "layout \"MapData/1001\" pirate \"40_75\": pfleet \"2712\" has no speed \"sp\" of 0 or more (\"-1\")",
+             "layout \"MapData/1001\" war fleet 0: the route has 1 point(s); a fleet sails between at least 2",
          }) {
         const std::string needle = "\n" + std::string(line) + "\n";
         const size_t at = ("\n" + all).find(needle);

@@ -21,8 +21,9 @@ TEST_F(SectionsTest, TheStartSectionLoadsWholeFromItsLayout) {
     EXPECT_EQ(map->floatings.size(), 3u);
     EXPECT_EQ(map->floatings[0].quality, NpcQualityTypeName_TypeId::D);
     EXPECT_EQ(map->monsters.size(), 1u);
-    ASSERT_EQ(Map::pirates.size(), 1u);
+    ASSERT_EQ(Map::pirates.size(), 2u);
     EXPECT_EQ(Map::pirates.begin()->first, "40_75");
+    EXPECT_EQ(std::next(Map::pirates.begin())->first, "57_58");
     ASSERT_EQ(Map::royals.size(), 1u);
     const MapRoyals& royal = *Map::royals.begin()->second;
     EXPECT_FLOAT_EQ(royal.x, 61.255f);
