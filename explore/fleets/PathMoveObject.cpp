@@ -193,15 +193,15 @@ Global::CallBack PathMoveObject::OnThis(std::function<void(PathMoveObject&)> f) 
     };
 }
 
+std::function<std::string(std::string)> PathMoveObject::WithNation() const {
+    return [nation = NationName()](std::string s) {
+        StringUtil::ReplaceAll(s, "{%a}", nation);
+        return s;
+    };
+}
+
 void PathMoveObject::Beg(const std::string& talkId) {
-    const std::string nation = NationName();
-    PlayTalk(
-        talkId, 400,
-        [&](std::string s) {
-            StringUtil::ReplaceAll(s, "{%a}", nation);
-            return s;
-        },
-        OnThis([](PathMoveObject& p) { p.EndDiag(); }), false);
+    PlayTalk(talkId, 400, WithNation(), OnThis([](PathMoveObject& p) { p.EndDiag(); }), false);
 }
 
 void PathMoveObject::Bribery(const std::string& talkId) {
@@ -242,13 +242,8 @@ void PathMoveObject::GiveMoneySuccess(const std::string& talkId) {
 }
 
 void PathMoveObject::BeginFight(const std::string& talkId) {
-    const std::string nation = NationName();
     PlayTalk(
-        talkId, 400,
-        [&](std::string s) {
-            StringUtil::ReplaceAll(s, "{%a}", nation);
-            return s;
-        },
+        talkId, 400, WithNation(),
         OnThis([](PathMoveObject& p) {
             // The battle's scene change clears the pause; without a battle the level goes here.
             if (!p.RoyalFight()) TimePause::Reduce();

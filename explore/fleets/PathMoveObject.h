@@ -90,6 +90,8 @@ protected:
     // A callback that runs `f` on this object while it lives; once it is gone, the chat's pause
     // level is given back instead.
     Global::CallBack OnThis(std::function<void(PathMoveObject&)> f);
+    // A talk line with "{%a}" as the fleet nation's name.
+    std::function<std::string(std::string)> WithNation() const;
 
     bool battleErrorShown_ = false;
 };

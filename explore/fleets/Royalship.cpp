@@ -31,9 +31,7 @@ void Royalship::Init(std::shared_ptr<MapRoyals> royals) {
 }
 
 void Royalship::Start() {
-    npcMove = gameObject()->AddComponent<IntelligentlyNpcMove>();
-    npcMove->logoid = logoid;
-    npcMove->sp = fleet ? fleet->sp : 0;
+    AddMover();
 }
 
 bool Royalship::Hostile() const { return fleet && TileMapUtil::JudgeHostile(fleet->nation, -3000); }
@@ -66,12 +64,4 @@ bool Royalship::JudgeFight() { return Hostile() && CanAttack(Global::judgeFight)
 
 void Royalship::ShowDiag() {
     if (Hostile()) BeginFight("kfleet_5");
-}
-
-void Royalship::JudgeFrame(const std::string& frame) {
-    if (npcMove) NpcGuard::JudgeFrame(*npcMove, wave, frame);
-}
-
-void Royalship::CreatWave(const std::string& frame) {
-    if (npcMove) NpcGuard::CreatWave(*npcMove, wave, frame);
 }

@@ -41,9 +41,7 @@ void Treasurement::Init(std::shared_ptr<MapTreasures> mapTreasures) {
 void Treasurement::Start() {
     const eng::Vec3 p = transform()->position();
     m_originalPos = {p.x, p.y, 0};
-    npcMove = gameObject()->AddComponent<IntelligentlyNpcMove>();
-    npcMove->logoid = logoid;
-    npcMove->sp = fleet ? fleet->sp : 0;
+    AddMover();
 }
 
 void Treasurement::Update() {
@@ -106,12 +104,4 @@ void Treasurement::ShowDiag() {
             if (Grid::timePause) TimePause::Reduce();
         },
         false, 0);
-}
-
-void Treasurement::JudgeFrame(const std::string& frame) {
-    if (npcMove) NpcGuard::JudgeFrame(*npcMove, wave, frame);
-}
-
-void Treasurement::CreatWave(const std::string& frame) {
-    if (npcMove) NpcGuard::CreatWave(*npcMove, wave, frame);
 }
