@@ -1,7 +1,10 @@
 // The sea map's frame: the mid-game player (tests/data/MidGameFixture.h) in the start section with
-// its fog live, sixty path fleets stepped by the map view, and a ship that reaches a new tile on
-// every frame, so each frame also makes the views of the window's leading edge and clears the fog
-// ahead. Prints frame%; the goal is 2 % of a frame.
+// its fog live, sixty NPC fleets (thirty merchants and ten war fleets on their routes, ten pirates,
+// five royal and five treasure fleets), about a dozen of them on screen with views and two
+// pirates chasing, and a ship that reaches a new tile on every frame, so each frame also makes the
+// views of the window's leading edge and clears the fog ahead. Prints frame%; the goal is 2 % of a
+// frame.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +17,9 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/Harness.h"
 #include "explore/ExploreSceneManager.h"
-#include "explore/fleets/SeaObjects.h"
+#include "explore/fleets/Merchant.h"
+#include "explore/fleets/Pirates.h"
+#include "explore/fleets/Warship.h"
 #include "explore/map/MapView.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/LoadingSceneInitData.h"
@@ -25,8 +30,11 @@
 
 namespace {
 
-constexpr int kPathFleets = 60;  // half merchants, half war fleets
-constexpr int kOnScreen = 6;     // of each half, the ones with a view
+// With the section's own two pirates and royal fleet, sixty in all.
+constexpr int kMerchants = 30, kWarFleets = 10, kPirates = 8, kRoyals = 4, kTreasures = 5;
+// Path fleets kept on screen beside the ship (merchants first), so their views live and follow.
+constexpr int kEscortMerchants = 8, kEscortWarFleets = 2;
+constexpr int kChasers = 2;  // pirates kept in chase three tiles behind the ship
 
 std::unique_ptr<eng::testing::Harness> harness;
 std::string problem;
@@ -74,8 +82,14 @@ bool EnterSea() {
     return CloseTalks();
 }
 
-// The layout's merchant and war fleet, copied to thirty of each over the section.
-void FillPathFleets() {
+// The first two of the bench's pirates, as the map view made them for this sea.
+std::vector<std::shared_ptr<MapPirate>> chaserEntries;
+std::vector<Pirates*> chasers;
+
+// The layout's merchant and war fleet copied over the section to thirty and ten; pirates, royal
+// and treasure fleets added between the rows the ship sails (so none sees it), two pirates of them
+// kept chasing it.
+void FillFleets() {
     auto grow = [](std::vector<std::shared_ptr<PathFleetData>>& list, int want) {
         if (list.empty()) return;
         const PathFleetData model = *list.front();
@@ -88,10 +102,78 @@ void FillPathFleets() {
             f->merchantSaveState->y = f->y;
             list.push_back(std::move(f));
         }
-        for (int k = 0; k < want; ++k) list[static_cast<size_t>(k)]->merchantSaveState->inScreen = k < kOnScreen;
     };
-    grow(Map::merchants, kPathFleets / 2);
-    grow(Map::warFleets, kPathFleets / 2);
+    grow(Map::merchants, kMerchants);
+    grow(Map::warFleets, kWarFleets);
+    // Tile rows 15 and 16 past each band of the ship's: 7 tiles (343 scaled units) off its course.
+    auto spot = [](int k, int16_t& row, int16_t& col) {
+        row = static_cast<int16_t>(6 + (k * 17) % 88);
+        col = static_cast<int16_t>(15 + 15 * (k % 6) + (k / 6) % 2);
+    };
+    for (int k = 0; k < kPirates; ++k) {
+        auto p = std::make_shared<MapPirate>();
+        p->id = "2715";
+        spot(k, p->row, p->col);
+        p->x = static_cast<int16_t>(70 * p->row - 35);
+        p->y = static_cast<int16_t>(70 * p->col - 35);
+        Map::pirates["bench" + std::to_string(k)] = p;
+        if (k < kChasers) chaserEntries.push_back(p);
+    }
+    for (int k = 0; k < kRoyals; ++k) {
+        auto r = std::make_shared<MapRoyals>();
+        r->id = "3201";
+        spot(kPirates + k, r->row, r->col);
+        r->x = 0.7f * r->row - 0.35f;
+        r->y = 0.7f * r->col - 0.35f;
+        r->originPos = {r->x, r->y, 0};
+        Map::royals["bench" + std::to_string(k)] = r;
+    }
+    for (int k = 0; k < kTreasures; ++k) {
+        auto t = std::make_shared<MapTreasures>();
+        t->id = "3301";
+        spot(kPirates + kRoyals + k, t->row, t->col);
+        t->x = static_cast<int16_t>(70 * t->row - 35);
+        t->y = static_cast<int16_t>(70 * t->col - 35);
+        Map::treasures["bench" + std::to_string(k)] = t;
+    }
+}
+
+size_t FleetCount() {
+    size_t n = Map::merchants.size() + Map::warFleets.size();
+    for (auto& [key, p] : Map::pirates) n += p && !p->battle;
+    for (auto& [key, r] : Map::royals) n += r && !r->battle;
+    for (auto& [key, t] : Map::treasures) n += t && !t->disappear;
+    return n;
+}
+
+void FindChasers() {
+    chasers.clear();
+    eng::GameObject* group = MapView::GetInstance()->pirates.get();
+    if (!group) return;
+    for (const auto& child : group->children())
+        if (auto* p = child->GetComponent<Pirates>())
+            if (std::find(chaserEntries.begin(), chaserEntries.end(), p->priateData) != chaserEntries.end())
+                chasers.push_back(p);
+}
+
+// The escorts and the chasers put beside the ship again, as a player's sea keeps a few fleets
+// in sight: a handful of assignments, timed with the frame.
+void KeepCompany(eng::Vec3 ship) {
+    for (int k = 0; k < kEscortMerchants + kEscortWarFleets; ++k) {
+        auto& list = k < kEscortMerchants ? Map::merchants : Map::warFleets;
+        const size_t i = static_cast<size_t>(k < kEscortMerchants ? k : k - kEscortMerchants);
+        if (i >= list.size()) continue;
+        MerchantSaveState& s = *list[i]->merchantSaveState;
+        s.x = ship.x - 1.5f + 0.6f * static_cast<float>(k % 5);
+        s.y = ship.y + (k < 5 ? 1.6f : -2.4f);
+    }
+    for (size_t k = 0; k < chasers.size(); ++k) {
+        Pirates* p = chasers[k];
+        const eng::Vec3 at{ship.x - 2.1f, ship.y + (k == 0 ? 0.7f : -0.7f), 0};
+        p->transform()->SetPosition(at);
+        p->m_originalPos = at;
+        p->m_state = MoveState::chase;
+    }
 }
 
 bool Boot() {
@@ -109,8 +191,8 @@ bool Boot() {
     startFog = savedSection->explore;
     if (!EnterSea()) return false;
     // The section's own fleets are loaded now (and kept by later entries to the same section).
-    FillPathFleets();
-    if (Map::merchants.size() + Map::warFleets.size() != size_t(kPathFleets))
+    FillFleets();
+    if (Map::merchants.size() != size_t(kMerchants) || Map::warFleets.size() != size_t(kWarFleets))
         return problem = "the start section has no merchant or no war fleet to copy", false;
     return true;
 }
@@ -124,10 +206,11 @@ void PutShip(int x, int y) {
 }
 
 // One frame of the sea: the ship one tile further east (the window's new column, the fog's new
-// rim), then the scene's frame with the calendar, the HUD and the sixty path fleets.
+// rim), then the scene's frame with the calendar, the HUD and the sixty fleets.
 void SeaFrame(benchmark::State& state) {
     // Each run (and repetition) starts on a fresh sea.
     if (!Boot() || !EnterSea()) return state.SkipWithError(problem.c_str());
+    FindChasers();
     // Bands of rows 15 tiles apart, each sailed west to east; when all are sailed, the sea again.
     constexpr int kFirstX = 6, kLastX = 94, kFirstY = 8, kBand = 15;
     int x = kFirstX, y = kFirstY, talks = 0;
@@ -143,12 +226,15 @@ void SeaFrame(benchmark::State& state) {
                     state.ResumeTiming();
                     return state.SkipWithError(problem.c_str());
                 }
+                FindChasers();
             }
             PutShip(x, y);
             state.ResumeTiming();
         }
         ++x;
-        Grid::player->transform()->SetPosition({0.7f * (x - 0.5f), 0.7f * (y - 0.5f), 0});
+        const eng::Vec3 ship{0.7f * (x - 0.5f), 0.7f * (y - 0.5f), 0};
+        Grid::player->transform()->SetPosition(ship);
+        KeepCompany(ship);
         auto view = MapView::GetInstance();
         view->CreateView(static_cast<int16_t>(x), static_cast<int16_t>(y), PlayerForward::right);
         view->RemoveMist(x, y, PlayerForward::right);
@@ -162,7 +248,10 @@ void SeaFrame(benchmark::State& state) {
         }
     }
     // What was stepped, and how many had a view at the end (the ones put on screen).
-    state.counters["path_fleets"] = static_cast<double>(Map::merchants.size() + Map::warFleets.size());
+    state.counters["fleets"] = static_cast<double>(FleetCount());
+    int chasing = 0;
+    for (Pirates* p : chasers) chasing += p->m_state == MoveState::chase;
+    state.counters["chasing"] = chasing;
     auto view = MapView::GetInstance();
     int views = 0;
     for (auto& v : view->merchantViews) views += static_cast<bool>(v);
