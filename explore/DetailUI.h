@@ -12,4 +12,6 @@ public:
     static void InitDetailUI();
     // The per-frame refresh of the sea HUD (pause marker, wind, honour).
     static void Refresh();
+    // Forgets the port the player asked to be guided to.
+    static void ClearHint();
 };

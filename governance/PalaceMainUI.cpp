@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shell/chat/NpcChatControl.h"
+#include "shell/log/NotBuiltYet.h"
 
 void PalaceMainUI::ShowRejectDiag() {
     if (speakerIcon.empty()) return;
@@ -10,3 +11,5 @@ void PalaceMainUI::ShowRejectDiag() {
                                 std::vector<std::string>{speakerName}, std::vector<std::string>{"chatId_446"}, 400, "",
                                 "", nullptr, false, 0);
 }
+
+void PalaceMainUI::InitPalacePanel() { NotBuiltYet("PalaceMainUI::InitPalacePanel"); }

@@ -12,4 +12,6 @@ public:
 
     // The speaker's one line "chatId_446" (slot 1, y 400, no callback); nothing without a speaker.
     void ShowRejectDiag();
+    // Opens the palace of the current port.
+    static void InitPalacePanel();
 };

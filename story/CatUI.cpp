@@ -1,6 +1,7 @@
 #include "story/CatUI.h"
 
 #include "shell/core/Global.h"
+#include "shell/log/NotBuiltYet.h"
 #include "shell/ui/UIManager.h"
 
 void CatUI::RefreshBlackSign() {
@@ -8,3 +9,5 @@ void CatUI::RefreshBlackSign() {
     if (!panel) return;
     if (eng::GameObject* sign = panel->FindDeep("black_sign")) sign->SetActive(Global::NewBlackStroy);
 }
+
+void CatUI::InitCatUI() { NotBuiltYet("CatUI::InitCatUI"); }

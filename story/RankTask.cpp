@@ -11,6 +11,12 @@ std::optional<int32_t> RankTask::Consume() {
     return std::nullopt;
 }
 
+std::shared_ptr<RankTask> RankTask::GetRankTask() {
+    if (getRankTask) return getRankTask();
+    NotBuiltYet("RankTask::GetRankTask");
+    return nullptr;
+}
+
 std::optional<std::string> RankTask::Penalty(const std::string& loss) {
     auto items = StringUtil::StringToItems(loss);
     if (!items) return std::nullopt;

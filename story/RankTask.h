@@ -2,6 +2,7 @@
 // The rank task the palace hands out, built from a row of table "ranktask". So far its row, giving
 // it up, and the calendar's countdown; the task's progress comes with the story book.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
     // install `consume`; left empty the answer is none.
     static std::optional<int32_t> Consume();
     inline static StandInHook<std::optional<int32_t>()> consume;
+    // The rank task on offer to the player, or none; none until the story book installs `getRankTask`.
+    static std::shared_ptr<RankTask> GetRankTask();
+    inline static StandInHook<std::shared_ptr<RankTask>()> getRankTask;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("id", self.id); }
 };

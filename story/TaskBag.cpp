@@ -83,3 +83,39 @@ void TaskBag::InitTask() {
 void TaskBag::InitNewTask() {
     NotBuiltYet("TaskBag::InitNewTask");
 }
+
+bool TaskBag::JudgeEnterPortFight() {
+    if (judgeEnterPortFight) return judgeEnterPortFight();
+    NotBuiltYet("TaskBag::JudgeEnterPortFight");
+    return false;
+}
+
+void TaskBag::JudgeFinishRanktask() {
+    if (judgeFinishRanktask) return judgeFinishRanktask();
+    NotBuiltYet("TaskBag::JudgeFinishRanktask");
+}
+
+void TaskBag::CheckAnnualTask(const std::string& event, const std::string& id, const std::string& id2,
+                              const std::function<void()>& callback, CountryType country) {
+    if (checkAnnualTask) return checkAnnualTask(event, id, id2, callback, country);
+    NotBuiltYet("TaskBag::CheckAnnualTask");
+}
+
+std::shared_ptr<SideStory> TaskBag::CheckSideStory(const std::string& portId) {
+    if (checkSideStory) return checkSideStory(portId);
+    NotBuiltYet("TaskBag::CheckSideStory");
+    return nullptr;
+}
+
+bool TaskBag::SideTaskCheck() {
+    if (sideTaskCheck) return sideTaskCheck();
+    NotBuiltYet("TaskBag::SideTaskCheck");
+    return false;
+}
+
+bool TaskBag::IfTriggerStory(const nlohmann::ordered_json& status, const SideStory* sideStory, const Story* story) {
+    if (ifTriggerStory) return ifTriggerStory(status, sideStory, story);
+    if (status.is_null() || status.empty()) return true;
+    NotBuiltYet("TaskBag::IfTriggerStory (the story's conditions)");
+    return false;
+}

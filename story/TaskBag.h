@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/rows/Enums.h"
 #include "shell/util/StandInHook.h"
 #include "story/RankTask.h"
@@ -57,6 +59,31 @@ public:
     inline static StandInHook<void()> killPirate;
     inline static StandInHook<void()> killMfleet;
     inline static StandInHook<void()> killMonster;
+
+    // The port's questions to the story, each answering as none until the stories are wired in;
+    // their owner or a test installs the entry beside it.
+    // The current main-story step is the arrival at this port and its reward is a story battle.
+    static bool JudgeEnterPortFight();
+    inline static StandInHook<bool()> judgeEnterPortFight;
+    // Marks the rank task under way finished when its condition holds.
+    static void JudgeFinishRanktask();
+    inline static StandInHook<void()> judgeFinishRanktask;
+    // An event for the yearly task ("conquerPort" counts a captured port).
+    static void CheckAnnualTask(const std::string& event, const std::string& id, const std::string& id2,
+                                const std::function<void()>& callback, CountryType country);
+    inline static StandInHook<void(const std::string&, const std::string&, const std::string&,
+                                   const std::function<void()>&, CountryType)>
+        checkAnnualTask;
+    // The first opening side story waiting at this port, or none.
+    static std::shared_ptr<SideStory> CheckSideStory(const std::string& portId);
+    inline static StandInHook<std::shared_ptr<SideStory>(const std::string&)> checkSideStory;
+    // A waiting side story opens at this port's wharf.
+    static bool SideTaskCheck();
+    inline static StandInHook<bool()> sideTaskCheck;
+    // Whether every condition of `status` (a story row's condition map) holds: true for an empty
+    // map; until the conditions are built, false for any condition.
+    static bool IfTriggerStory(const nlohmann::ordered_json& status, const SideStory* sideStory, const Story* story);
+    inline static StandInHook<bool(const nlohmann::ordered_json&, const SideStory*, const Story*)> ifTriggerStory;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
         v("curStoryId", self.curStoryId);

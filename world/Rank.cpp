@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/TimePause.h"
+#include "data/player/HeadBarHooks.h"
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "data/rows/story/RankTaskConf.h"
 #include "data/rows/world/CountryConf.h"
-#include "governance/HeadUI.h"
 #include "port/BasePortWelcome.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
@@ -302,7 +302,7 @@ void Rank::GiveMoney(int64_t number, const BasePortWelcome& talkInfo, CountryTyp
     OneDialog(talkInfo, "Tid_1011");
     user->ChangeMoney(number);
     ChangeContribution(-GetContribution(c), c);
-    HeadUI::UpdateMoneyUI();
+    HeadBarHooks::UpdateMoney();
 }
 
 void Rank::ShowRejectDialog(const BasePortWelcome& talkInfo) {

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "data/player/UserData.h"
+#include "data/player/HeadBarHooks.h"
 #include "data/rows/Cells.h"
 #include "data/rows/items/GemConf.h"
 #include "data/rows/trade/MaterialConf.h"
 #include "explore/DetailUI.h"
-#include "governance/HeadUI.h"
 #include "shell/core/Global.h"
 #include "shell/dialogs/PopBox.h"
 #include "shell/log/tLog.h"
@@ -109,21 +109,25 @@ void UserData::ChangeMaterialNum(const std::string& id, int32_t num, bool noShow
     materialBag[id] = static_cast<int32_t>(count);
     // A toast names its material's row, so an unknown id has none to show.
     if (num > 0 && !noShow && known) Toast("2", id, num);
-    if (id == "6803" || id == "6804") HeadUI::RefreshSkillState();
+    if (id == "6803" || id == "6804") {
+        // The head bar redraws its sign as well; with no bar open only the flag is due.
+        if (HeadBarHooks::refreshSkillState) HeadBarHooks::refreshSkillState();
+        else Global::HasNewSkill = characterSkill.HasSkillLeanrd();
+    }
 }
 
 bool UserData::ChangeMoney(int64_t num, bool isofMarket) {
     int64_t next = SaturatingAdd(money, num);
     if (next < 0) return false;
     money = next;
-    HeadUI::UpdateMoneyUI();
+    HeadBarHooks::UpdateMoney();
     if (num != 0 && !isofMarket) Toast("6093", Global::MoneyItemID, num);
     return true;
 }
 
 void UserData::ForceChangeMoney(int64_t num) {
     money = std::max<int64_t>(SaturatingAdd(money, num), 0);
-    HeadUI::UpdateMoneyUI();
+    HeadBarHooks::UpdateMoney();
 }
 
 void UserData::ChangeFishNum(const std::string& id, int32_t num, bool noShow) {

@@ -60,6 +60,7 @@ public:
     inline static std::string MapCol;
     inline static std::string MapRow;
     inline static std::string HintArea;
+    inline static eng::Vec2 HintPortPos{0, 0};  // world position of the port asked for
     inline static bool isTest = false;
     inline static bool freeBattle = false;
     inline static bool EncyptUserData = true;

@@ -6,7 +6,8 @@
 
 bool JudgeUI::InitJudgeUI(Global::CallBack yes, const std::string& message, const std::string& title,
                           Global::CallBack no, const std::string& yesText, const std::string& noText) {
-    if (JudgeUi) return false;
+    // The HUD's own yes/no panel (CommonUI::InitJudgeUI) is the same resource under the same name.
+    if (JudgeUi || UIManager::GetSpecifiedUI("JudgeUI")) return false;
     // Whatever takes the panel off the stack resets this singleton, so the next request starts clean.
     eng::GameObject* panel = UIManager::PushUI(PanelPath, &SingletonBase<JudgeUI>::DestroyInstance);
     if (!panel) return false;

@@ -1,0 +1,5 @@
+#include "fleet/ShipYardMainUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void ShipYardMainUI::InitShipYard() { NotBuiltYet("ShipYardMainUI::InitShipYard"); }

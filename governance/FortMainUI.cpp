@@ -1,0 +1,5 @@
+#include "governance/FortMainUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void FortMainUI::InitFortPanel() { NotBuiltYet("FortMainUI::InitFortPanel"); }

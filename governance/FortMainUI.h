@@ -1,0 +1,7 @@
+#pragma once
+// Opens the fort of the current port.
+class FortMainUI {
+public:
+    FortMainUI() = delete;
+    static void InitFortPanel();
+};

@@ -1,0 +1,5 @@
+#include "governance/GovtMainUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void GovtMainUI::InitGovtPanel() { NotBuiltYet("GovtMainUI::InitGovtPanel"); }

@@ -1,0 +1,7 @@
+#pragma once
+// Opens the government of the current port.
+class GovtMainUI {
+public:
+    GovtMainUI() = delete;
+    static void InitGovtPanel();
+};

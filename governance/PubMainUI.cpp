@@ -1,0 +1,5 @@
+#include "governance/PubMainUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void PubMainUI::InitPubMainUI() { NotBuiltYet("PubMainUI::InitPubMainUI"); }

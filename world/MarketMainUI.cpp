@@ -1,0 +1,5 @@
+#include "world/MarketMainUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void MarketMainUI::ShowMarket() { NotBuiltYet("MarketMainUI::ShowMarket"); }
