@@ -72,6 +72,9 @@ PortSceneManager* PortSceneManager::Find() {
 
 void PortSceneManager::Start() {
     tLog::Log("::::Load Port Scene", "", 1);
+    // Started straight in the port (no scene change before): a new game at the home port, as the
+    // sea map does when started straight.
+    if (LoadingSceneInitData::nextSceneName.empty() && !Grid::userData) Grid::GameStartInit();
     // A port the tables do not know, or no section to stand in, is no port to build half of.
     const std::string id = PortSceneInitData::portTypeId.value_or("");
     std::optional<PortConf> conf = PortConf::ById(id);

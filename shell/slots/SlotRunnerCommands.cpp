@@ -1,6 +1,6 @@
 // Runner steps over the saves: a save-and-reload of the running game, a save text from a file,
-// what the server holds in a slot, the archive room and the port's autosave (until the port town
-// has its own archives button and arrival).
+// what the server holds in a slot, the archive room as its button opens it and a shortcut to the
+// port's arrival autosave.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "port/PortSceneManager.h"
+#include "port/PortSenceUI.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/net/NetMessager.h"
@@ -125,7 +126,7 @@ bool ExpectServerSlot(ScriptRunner::Context& c, std::string& e) {
 bool Archives(ScriptRunner::Context& c, std::string& e) {
     if (!c.args.empty()) return e = "takes no arguments", false;
     if (c.harness.sceneName() != "Port") return e = "the archive room is in the Port scene (now " + c.harness.sceneName() + ")", false;
-    ArchivesroomUI::GetInstance()->InitArchivesUI();
+    PortSenceUI::GetInstance()->InitArchivesroom();
     if (!ArchivesroomUI::GetInstance()->ArchivesUI) return e = "the archive room did not open", false;
     c.harness.Step(1);
     return true;
@@ -135,15 +136,10 @@ bool Autosave(ScriptRunner::Context& c, std::string& e) {
     if (!c.args.empty()) return e = "takes no arguments", false;
     PortSceneManager* port = Grid::portSceneManager.get();
     if (!port || c.harness.sceneName() != "Port") return e = "the autosave is the Port scene's", false;
-    NetMessager* net = Global::netMsger.get();
-    if (!net) return e = "no server client (sign-in first)", false;
-    std::optional<std::string> save = SLGameManager::GetDataStr();
-    std::optional<MiniSave> mini = SLGameManager::SaveMiniSave(-1);
-    if (!save || !mini) return e = "no game to save (see the log)", false;
-    std::optional<std::string> miniText = MiniText(*mini, e);
-    if (!miniText) return false;
-    port->gameObject()->AddComponent<DataSLController>();
-    net->UpdateSave(*miniText, *save, "5", DataSLController::UpdateSaveCallback);
+    if (!Global::netMsger) return e = "no server client (sign-in first)", false;
+    if (!Grid::userData) return e = "no game to save", false;
+    // The arrival's own upload, without the arrival count.
+    port->SavaData();
     if (!WaitForReplies(c.harness)) return e = "no reply to the autosave", false;
     return true;
 }

@@ -48,7 +48,7 @@ TEST_F(SlotRunnerTest, TheArchiveRoomAndTheAutosaveReachTheServer) {
     EXPECT_EQ(Run("archives\n"), 1) << "only in the port";
     NewGameInPort();
     ASSERT_EQ(Run("archives\n"
-                  "expect-stack DataSL\n"),
+                  "expect-stack DataSL HeadUI PortLittleShip TeamInfo TeamAnim BackBtn\n"),
               0);
     ASSERT_EQ(Run("autosave\n"
                   "expect-server-slot 5 32221\n"),

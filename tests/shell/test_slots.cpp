@@ -82,6 +82,8 @@ protected:
 TEST_F(SlotPanelsTest, SavingToSlot3FromTheArchiveRoomStoresTheReturnedSummaryAndRedrawsIt) {
     RealServer();
     NewGameInPort();
+    // As the archives button opens it: on an emptied stack.
+    UIManager::Clear();
     ArchivesroomUI::GetInstance()->InitArchivesUI();
     h->Step(1);
     EXPECT_FALSE(Shown(Archive(), "Item_3_Text8"));
@@ -126,7 +128,8 @@ TEST_F(SlotPanelsTest, SavingToSlot3FromTheArchiveRoomStoresTheReturnedSummaryAn
     // Back to the port: the panel stack is emptied and the port rebuilds its main screen.
     CloseBox();
     Tap(Archive(), "Button_2");
-    EXPECT_TRUE(Stack().empty());
+    ASSERT_FALSE(Stack().empty());
+    EXPECT_EQ(Stack().front(), "PortMain");
 }
 
 TEST_F(SlotPanelsTest, AnAutosaveIsSilentAndDownloadsStoreUnderTheirSummaryNamesThenEnterThePort) {

@@ -1,0 +1,94 @@
+// Runner steps and read-outs of the port: an arrival from the sea, and the port's state, owner and
+// the count of ports taken.
+#include <optional>
+#include <string>
+
+#include "data/player/UserData.h"
+#include "data/rows/world/PortConf.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Harness.h"
+#include "explore/ExploreSceneManager.h"
+#include "port/PortSceneManager.h"
+#include "shell/core/Grid.h"
+#include "shell/scene/ExploreSceneInitData.h"
+#include "shell/scene/LoadingSceneManager.h"
+#include "shell/scene/PortSceneInitData.h"
+#include "shell/script/ExpectValues.h"
+#include "world/Map.h"
+#include "world/PortInfo.h"
+
+namespace {
+using eng::testing::ScriptRunner;
+
+bool Enter(eng::testing::Harness& h, const std::string& scene, std::string& e) {
+    LoadingSceneManager::LoadingScene(scene);
+    h.Step(2);
+    if (!h.StepUntil([&h, &scene] { return h.sceneName() == scene && !eng::SceneManager::loadPending(); }, 1200))
+        return e = "the " + scene + " scene did not start", false;
+    h.Step(2);
+    return true;
+}
+
+// An arrival from the sea: the sea map first when the game is elsewhere, the port's section when
+// it lies in another, the ship's place kept as the sea keeps it, then the port on its main screen.
+bool GotoPort(ScriptRunner::Context& c, std::string& e) {
+    if (c.args.size() != 1) return e = "needs ID", false;
+    const std::string id = c.args[0];
+    std::optional<PortConf> port = PortConf::ById(id);
+    if (!port) return e = "\"" + id + "\" is no row of table \"port\"", false;
+    if (!Grid::userData) return e = "no game (new-game or a load first)", false;
+    if (c.harness.sceneName() != "Main") {
+        if (!Enter(c.harness, "Main", e)) return false;
+        // Its manager is known once the preload is over.
+        if (!c.harness.StepUntil([] { return static_cast<bool>(Grid::exploreSceneManager); }, 1200))
+            return e = "the sea map did not finish loading", false;
+    }
+    if (!Grid::map || Grid::map->mapNum != port->area) {
+        eng::testing::ScriptRunner inner(c.harness);
+        if (inner.RunText("section-load " + port->area, "goto-port") != 0) return e = "section " + port->area + " did not load", false;
+    }
+    ExploreSceneInitData::StorePlayerLocation();
+    PortSceneInitData::portTypeId = id;
+    PortSceneInitData::portLocationType = PortBuildId::main;
+    return Enter(c.harness, "Port", e);
+}
+
+PortInfo* CurrentPort(std::string& e) {
+    PortSceneManager* m = Grid::portSceneManager.get();
+    if (!m || !m->portInfo) {
+        e = "no port scene";
+        return nullptr;
+    }
+    return m->portInfo.get();
+}
+
+const char* StateName(PortState s) {
+    switch (s) {
+        case PortState::Peace: return "Peace";
+        case PortState::Boom: return "Boom";
+        case PortState::Confusion: return "Confusion";
+    }
+    return "unknown";
+}
+
+const bool kCommands = [] {
+    ScriptRunner::RegisterCommand("goto-port", "goto-port ID   (an arrival from the sea at port ID, main screen)", GotoPort);
+    return ExpectValues::Register("portState",
+                                  [](std::string& e) -> std::optional<std::string> {
+                                      PortInfo* p = CurrentPort(e);
+                                      if (!p) return std::nullopt;
+                                      return std::string(StateName(p->portState));
+                                  }) &&
+           ExpectValues::Register("portOwner",
+                                  [](std::string& e) -> std::optional<std::string> {
+                                      PortInfo* p = CurrentPort(e);
+                                      if (!p) return std::nullopt;
+                                      return std::to_string(static_cast<int32_t>(p->countryType));
+                                  }) &&
+           ExpectValues::Register("occupiedPorts", [](std::string& e) -> std::optional<std::string> {
+               if (!Grid::userData) return e = "no game", std::nullopt;
+               return std::to_string(Grid::userData->rank.GetOccupyPortNumber());
+           });
+}();
+
+}  // namespace
