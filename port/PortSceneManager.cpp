@@ -141,6 +141,11 @@ std::vector<std::string> PortSceneManager::InitPreloadFiles() {
     return files;
 }
 
+void PortSceneManager::PreloadOver() {
+    inPreloading = false;
+    if (eng::GameObject* g = loading.get()) eng::Object::Destroy(g);
+}
+
 void PortSceneManager::Init() {
     PortSenceUI::GetInstance()->InitUI();
     CommonUI::InitMainUI();

@@ -37,6 +37,9 @@ public:
 
     void Start() override;
     std::vector<std::string> InitPreloadFiles() override;
+    // The preload's end. The entry already lifted the level the preload took, so this one gives
+    // none back: it would be a dialogue's opened meanwhile.
+    void PreloadOver() override;
     // The main screen and the checks each rebuild of it runs.
     void Init();
 

@@ -1,6 +1,6 @@
 #include "port/TeamInfoUI.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 
 #include "data/fleet/FleetHooks.h"
@@ -64,10 +64,11 @@ void TeamInfoUI::SetSlider(const std::string& name, float value) {
 }
 
 std::string TeamInfoUI::PercentText(float share) {
+    // The general form of a single: seven significant digits, no trailing zeros (0.3 is "30").
     const float v = share * 100.0f;
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return (ec == std::errc() ? std::string(buf, end) : std::string("0")) + "%";
+    std::snprintf(buf, sizeof buf, "%.7g", std::isfinite(v) ? static_cast<double>(v) : 0.0);
+    return std::string(buf) + "%";
 }
 
 float TeamInfoUI::SliderValue(double part, double whole) {

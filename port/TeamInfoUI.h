@@ -24,7 +24,7 @@ public:
     void ShowPirateAnimation();
     void ShowChickenAnimation();
 
-    // A share as the bar writes it: the float times 100 in its shortest form and "%" (0.375 is "37.5%").
+    // A share as the bar writes it: the float times 100 in its general form and "%" (0.375 is "37.5%", 0.3 is "30%").
     static std::string PercentText(float share);
     // part / whole × 100 for a slider; 0 when the whole is 0 (no ships, no storage).
     static float SliderValue(double part, double whole);

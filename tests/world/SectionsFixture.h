@@ -24,6 +24,7 @@
 #include "world/Map.h"
 #include "world/MapSaveData.h"
 #include "world/sections/MapChangeUtil.h"
+#include "shell/ui/UIManager.h"
 
 class SectionsTest : public EngineTest {
 protected:
@@ -41,6 +42,8 @@ protected:
         o.assetsDir = assets_->path();
         h = std::make_unique<eng::testing::Harness>(o);
         h->Step(2);
+        // The port's own screen is no part of these tests' stage.
+        UIManager::Clear();
         Grid::userData = std::make_shared<UserData>();
         TimePause::Clear();
     }

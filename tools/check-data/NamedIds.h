@@ -90,6 +90,15 @@ inline std::vector<rows::NamedId> NamedIds() {
     for (const char* t : {"cmsg_chat_name_6001", "cmsg_chat_name_6004"}) ids.push_back({"cmsg_zh", t});
     for (const char* t : {"chatId_144", "chatId_446"}) ids.push_back({"chatId_zh", t});
     for (const char* t : {"Tid_897", "Tid_898", "Tid_1112"}) ids.push_back({"zh", t});
+    // The port: the greeters' fallback row and the lines and texts the port names by id.
+    ids.push_back({"bwelcome", "1"});
+    for (const char* c : {"1", "21"}) ids.push_back({"npcchat", c});  // the lines whose {%g} the greeter fills
+    ids.push_back({"elsetalk", "else_4"});
+    ids.push_back({"sailor", "6001"});
+    for (const char* t : {"chatId_22", "chatId_84", "chatId_85", "chatId_86", "chatId_87", "chatId_202", "chatId_243",
+                          "chatId_448", "chatId_449"})
+        ids.push_back({"chatId_zh", t});
+    for (const char* t : {"Tid_927", "Tid_905", "newmessage_1"}) ids.push_back({"zh", t});
     for (int i = 913; i <= 919; ++i) ids.push_back({"zh", "Tid_" + std::to_string(i)});
     for (int i = 932; i <= 937; ++i) ids.push_back({"zh", "Tid_" + std::to_string(i)});
     // Texts the save slots, their transfers and the loading tips show by id.
