@@ -1,11 +1,8 @@
 // The fleet bar's redraw over the mid-game state's nine ships (tests/data/MidGameFixture.h): the
 // sea map redraws it every running frame, so it is measured as a share of the 16.7 ms frame.
-#include <cstdio>
-
 #include "bench/BenchCommon.h"
 #include "bench/MidGameBench.h"
 #include "data/player/UserData.h"
-#include "engine/core/Log.h"
 #include "port/TeamInfoUI.h"
 #include "shell/core/Grid.h"
 #include "shell/ui/UIManager.h"
@@ -31,16 +28,4 @@ BENCHMARK(TeamInfoRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    FrameReporter reporter;
-    {
-        eng::LogCapture quiet;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    }
-    if (!problem.empty()) std::fprintf(stderr, "mid-game state: %s\n", problem.c_str());
-    Grid::userData.reset();
-    MidGameBench::Shutdown();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return MidGameBench::Main(argc, argv, "port", problem); }

@@ -38,7 +38,7 @@
 #include "shell/util/MathUtil.h"
 #include "story/TaskBag.h"
 #include "world/Map.h"
-#include "world/MarketMainUI.h"
+#include "world/market/MarketMainUI.h"
 #include "world/MapSaveData.h"
 #include "world/PortInfo.h"
 #include "world/PortUtil.h"

@@ -35,7 +35,7 @@
 #include "shell/ui/UIManager.h"
 #include "story/SideStory.h"
 #include "story/TaskBag.h"
-#include "world/MarketMainUI.h"
+#include "world/market/MarketMainUI.h"
 #include "world/PortInfo.h"
 #include "world/PortUtil.h"
 #include "world/Rank.h"

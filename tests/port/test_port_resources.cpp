@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/res/Resources.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
