@@ -186,6 +186,18 @@ TEST_F(MarketBuyTest, TheTradeTakesMoneyAndStockAndIsSaidOnlyWhenItHappened) {
     EXPECT_TRUE(Said().empty()) << "a refused trade announces nothing";
 }
 
+TEST_F(MarketBuyTest, TotalsAreCountedIn64Bits) {
+    MarketConfirmUI::GetInstance()->InitMarketConfirm(Line("5001", 30000, 100000));
+    EXPECT_EQ(MarketConfirmUI::GetInstance()->price, int64_t{3000000000});
+    EXPECT_EQ(PartText("marketBuyWindow", "goldTxt"), "3000000000" + Text("Tid_115"));
+    port->goodsList["5001"] = 30000;
+    User().money = int64_t{2999999999};
+    TapPart("marketBuyWindow", "button_yes");
+    EXPECT_EQ(User().money, int64_t{2999999999}) << "one coin short";
+    EXPECT_EQ(Held("5001"), 0);
+    EXPECT_TRUE(Said().empty());
+}
+
 TEST_F(MarketBuyTest, AFourthKindIsRefusedAtTheConfirmation) {
     for (const char* id : {"5002", "5003", "5004"}) Fleet().AddGoods(Line(id, 1, 10));
     MarketConfirmUI::GetInstance()->InitMarketConfirm(Line("5001", 1, 10));
