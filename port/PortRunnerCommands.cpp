@@ -5,29 +5,19 @@
 
 #include "data/player/UserData.h"
 #include "data/rows/world/PortConf.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "explore/ExploreSceneManager.h"
 #include "port/PortSceneManager.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/ExploreSceneInitData.h"
-#include "shell/scene/LoadingSceneManager.h"
 #include "shell/scene/PortSceneInitData.h"
+#include "shell/scene/ShellRunnerCommands.h"
 #include "shell/script/ExpectValues.h"
 #include "world/Map.h"
 #include "world/PortInfo.h"
 
 namespace {
 using eng::testing::ScriptRunner;
-
-bool Enter(eng::testing::Harness& h, const std::string& scene, std::string& e) {
-    LoadingSceneManager::LoadingScene(scene);
-    h.Step(2);
-    if (!h.StepUntil([&h, &scene] { return h.sceneName() == scene && !eng::SceneManager::loadPending(); }, 1200))
-        return e = "the " + scene + " scene did not start", false;
-    h.Step(2);
-    return true;
-}
 
 // An arrival from the sea: the sea map first when the game is elsewhere, the port's section when
 // it lies in another, the ship's place kept as the sea keeps it, then the port on its main screen.
@@ -38,7 +28,7 @@ bool GotoPort(ScriptRunner::Context& c, std::string& e) {
     if (!port) return e = "\"" + id + "\" is no row of table \"port\"", false;
     if (!Grid::userData) return e = "no game (new-game or a load first)", false;
     if (c.harness.sceneName() != "Main") {
-        if (!Enter(c.harness, "Main", e)) return false;
+        if (!EnterSceneForRunner(c.harness, "Main", e)) return false;
         // Its manager is known once the preload is over.
         if (!c.harness.StepUntil([] { return static_cast<bool>(Grid::exploreSceneManager); }, 1200))
             return e = "the sea map did not finish loading", false;
@@ -50,7 +40,7 @@ bool GotoPort(ScriptRunner::Context& c, std::string& e) {
     ExploreSceneInitData::StorePlayerLocation();
     PortSceneInitData::portTypeId = id;
     PortSceneInitData::portLocationType = PortBuildId::main;
-    return Enter(c.harness, "Port", e);
+    return EnterSceneForRunner(c.harness, "Port", e);
 }
 
 PortInfo* CurrentPort(std::string& e) {

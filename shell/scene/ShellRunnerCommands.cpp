@@ -1,5 +1,6 @@
 #include "shell/scene/ShellRunnerCommands.h"
 
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "shell/scene/LoadingSceneManager.h"
 #include "shell/ui/UIManager.h"
@@ -28,4 +29,15 @@ void RegisterShellRunnerCommands() {
                                       e += "]";
                                       return false;
                                   });
+}
+
+bool EnterSceneForRunner(eng::testing::Harness& h, const std::string& scene, std::string& error) {
+    LoadingSceneManager::LoadingScene(scene);
+    h.Step(2);
+    if (!h.StepUntil([&h, &scene] { return h.sceneName() == scene && !eng::SceneManager::loadPending(); }, 1200)) {
+        error = "the " + scene + " scene did not start";
+        return false;
+    }
+    h.Step(2);
+    return true;
 }

@@ -1,4 +1,15 @@
 #pragma once
 // Script-runner steps that know the game's shell: scene changes through the Loading scene, and the
 // panel stack (push-ui PATH, pop-ui, expect-stack NAME...).
+#include <string>
+
+namespace eng::testing {
+class Harness;
+}
+
 void RegisterShellRunnerCommands();
+
+// A runner step's scene change as the game makes it: through the Loading scene (even when the
+// target is the scene already running), then frames until the target runs; false with `error` set
+// when it does not start.
+bool EnterSceneForRunner(eng::testing::Harness& h, const std::string& scene, std::string& error);

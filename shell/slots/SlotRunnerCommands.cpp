@@ -24,6 +24,7 @@
 #include "shell/net/NetMessager.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
+#include "shell/scene/ShellRunnerCommands.h"
 #include "shell/slots/ArchivesroomUI.h"
 #include "shell/slots/DataSLController.h"
 
@@ -41,16 +42,6 @@ bool WaitForReplies(eng::testing::Harness& h, double seconds = 15) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     h.Step(3);
-    return true;
-}
-
-bool EnterScene(eng::testing::Harness& h, const std::string& scene, std::string& e) {
-    LoadingSceneManager::LoadingScene(scene);
-    // The Loading scene first, even when the target is the scene already running.
-    h.Step(2);
-    if (!h.StepUntil([&h, &scene] { return h.sceneName() == scene && !eng::SceneManager::loadPending(); }, 1200))
-        return e = "the " + scene + " scene did not start", false;
-    h.Step(2);
     return true;
 }
 
@@ -84,7 +75,7 @@ bool SaveReload(ScriptRunner::Context& c, std::string& e) {
     std::optional<std::string> miniText = MiniText(*mini, e);
     if (!miniText || !Install(*save, *miniText, e)) return false;
     eng::Scene* scene = eng::SceneManager::GetActiveScene();
-    return EnterScene(c.harness, scene ? scene->name : "Port", e);
+    return EnterSceneForRunner(c.harness, scene ? scene->name : "Port", e);
 }
 
 bool LoadSave(ScriptRunner::Context& c, std::string& e) {
@@ -102,7 +93,7 @@ bool LoadSave(ScriptRunner::Context& c, std::string& e) {
     mini.player_y = 38.05f;
     std::optional<std::string> miniText = MiniText(mini, e);
     if (!miniText || !Install(text, *miniText, e)) return false;
-    return EnterScene(c.harness, "Port", e);
+    return EnterSceneForRunner(c.harness, "Port", e);
 }
 
 bool ExpectServerSlot(ScriptRunner::Context& c, std::string& e) {

@@ -242,3 +242,33 @@ TEST_F(PortScreenTest, ASideStoryMarksTheBuildingItsThirdTypeEntryNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PortScreenTest, MissingGreeterRowsLeaveEmptyTextsAndTheCaptureStillApplies) {
+    auto edit = [](const char* table) {
+        return std::const_pointer_cast<JsonDataManager::Json>(JsonDataManager::getData(table));
+    };
+    edit("bwelcome")->erase("1");
+    edit("bwelcome")->erase("3");
+    {
+        eng::LogCapture log;
+        BasePortWelcome market(PortBuildId::market);
+        EXPECT_TRUE(log.Contains("bwelcome")) << log.text();
+        EXPECT_EQ(market.str, "");
+        EXPECT_EQ(market.name, "");
+        EXPECT_EQ(market.iconId, "");
+    }
+    edit("elsetalk")->erase("else_4");
+    eng::LogCapture log;
+    Port()->portInfo->countryType = CountryType::Country_Ice;
+    PortSceneInitData::defeatedPort = true;
+    UIManager::Clear();
+    Port()->Init();
+    EXPECT_TRUE(log.Contains("else_4")) << log.text();
+    EXPECT_TRUE(ChatLines().empty());
+    EXPECT_EQ(Port()->portInfo->portState, PortState::Confusion);
+    EXPECT_EQ(Port()->portInfo->countryType, User().rank.countryType);
+}
+
+}  // namespace

@@ -6,22 +6,25 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/cache/LanguageUtil.h"
 
-inline void ExpectOwnNamesAndKnownTextIds(eng::GameObject* root) {
+// `shared` names may stand more than once (a marker each button of a screen carries).
+inline void ExpectOwnNamesAndKnownTextIds(eng::GameObject* root, const std::set<std::string>& shared = {}) {
     std::multiset<std::string> names;
     std::vector<eng::GameObject*> todo{root};
     while (!todo.empty()) {
         eng::GameObject* g = todo.back();
         todo.pop_back();
         for (auto& ch : g->children()) {
-            names.insert(ch->name);
+            if (!shared.count(ch->name)) names.insert(ch->name);
             todo.push_back(ch.get());
         }
         if (auto* t = g->GetComponent<eng::Text>(); t && t->text().find('_') != std::string::npos) {
@@ -31,11 +34,11 @@ inline void ExpectOwnNamesAndKnownTextIds(eng::GameObject* root) {
     for (const std::string& n : names) EXPECT_EQ(names.count(n), 1u) << "two parts named " << n;
 }
 
-// Each part is found below `root` and is of its kind; a button has a transition, which the press
-// effect and its click need.
+// Each part is found below `root` (a name with "/" is a path from it) and is of its kind; a button
+// has a transition, which the press effect and its click need.
 inline void ExpectParts(eng::GameObject* root, const std::vector<DialogParts::Part>& parts) {
     for (const DialogParts::Part& p : parts) {
-        eng::GameObject* g = root->FindDeep(p.name);
+        eng::GameObject* g = p.name.find('/') != std::string::npos ? root->FindChild(p.name) : root->FindDeep(p.name);
         ASSERT_TRUE(g) << p.name;
         if (p.kind == DialogParts::Part::Kind::Text) {
             EXPECT_TRUE(g->GetComponent<eng::Text>()) << p.name;
@@ -45,5 +48,16 @@ inline void ExpectParts(eng::GameObject* root, const std::vector<DialogParts::Pa
             ASSERT_TRUE(b) << p.name;
             EXPECT_NE(b->transition, eng::Selectable::Transition::None) << p.name;
         }
+    }
+}
+
+// Each (part, clip): the part ("" = the root, else a path from it) has an animator with that clip.
+inline void ExpectClips(eng::GameObject* root, const std::vector<std::pair<std::string, std::string>>& clips) {
+    for (const auto& [part, clip] : clips) {
+        eng::GameObject* g = part.empty() ? root : root->FindChild(part);
+        ASSERT_TRUE(g) << part;
+        auto* animator = g->GetComponent<eng::Animator>();
+        ASSERT_TRUE(animator) << part;
+        EXPECT_TRUE(animator->FindClip(clip)) << clip;
     }
 }
