@@ -9,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-20000}
 build=build/fuzz
+# Line tables are enough for a crash's stack and keep this second build of the game small.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DTIDEMARK_SANITIZE=ON -DTIDEMARK_FUZZ=ON -DTIDEMARK_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DTIDEMARK_SANITIZE=ON -DTIDEMARK_FUZZ=ON -DTIDEMARK_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzz_cells fuzz_table fuzz_save
 # New inputs go to a scratch folder (the first corpus folder), not into the repository's seeds.
 seeds=$(mktemp -d) cells=$(mktemp -d) grown=$(mktemp -d) saves=$(mktemp -d) saved=$(mktemp -d)
