@@ -4,6 +4,7 @@
 // into a text is in the language tables (else it would show as the id itself).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,9 +12,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "shell/dialogs/DialogParts.h"
+#include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 
 // `shared` names may stand more than once (a marker each button of a screen carries).
@@ -60,4 +65,24 @@ inline void ExpectClips(eng::GameObject* root, const std::vector<std::pair<std::
         ASSERT_TRUE(animator) << part;
         EXPECT_TRUE(animator->FindClip(clip)) << clip;
     }
+}
+
+// Every listed panel (path below Prefabs/UI/) of the shipped assets: a canvas at its root, its own
+// names, known text ids and its parts; `more` looks further at each root.
+inline void ExpectShippedPanels(const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& panels,
+                                const std::function<void(eng::GameObject*)>& more = {}) {
+    eng::Application::SetDataPath(std::string(TIDEMARK_SOURCE_DIR) + "/assets");
+    LanguageUtil::ResetForTest();
+    JsonDataManager::Clear();
+    for (auto& [resource, parts] : panels) {
+        SCOPED_TRACE(resource);
+        eng::GameObject* root = eng::Resources::Instantiate("Prefabs/UI/" + resource);
+        ASSERT_TRUE(root);
+        EXPECT_TRUE(root->GetComponent<eng::Canvas>());
+        ExpectOwnNamesAndKnownTextIds(root);
+        ExpectParts(root, parts);
+        if (more) more(root);
+    }
+    LanguageUtil::ResetForTest();
+    JsonDataManager::Clear();
 }

@@ -290,20 +290,9 @@ TEST_F(EffectTest, TheWaitClosesItsOwnPanelAndFallsBackToTheTopOnlyWhenNoPanelCa
 using DialogResourcesTest = EngineTest;
 
 TEST_F(DialogResourcesTest, EveryDialogHasItsPartsOnceAndItsTextIdsInTheLanguageTables) {
-    eng::Application::SetDataPath(std::string(TIDEMARK_SOURCE_DIR) + "/assets");
-    LanguageUtil::ResetForTest();
-    JsonDataManager::Clear();
-    for (auto& [resource, parts] : DialogParts::RequiredParts()) {
-        SCOPED_TRACE(resource);
-        eng::GameObject* root = eng::Resources::Instantiate("Prefabs/UI/" + resource);
-        ASSERT_TRUE(root);
-        EXPECT_TRUE(root->GetComponent<eng::Canvas>());
-        ExpectOwnNamesAndKnownTextIds(root);
-        ExpectParts(root, parts);
+    ExpectShippedPanels(DialogParts::RequiredParts(), [](eng::GameObject* root) {
         // The confirmation's buttons are bound by code only; a close component would close twice.
         EXPECT_FALSE(root->GetComponentInChildren<JudgeBtnNo>(true));
         EXPECT_FALSE(root->GetComponentInChildren<ExitCurrentUIBtn>(true));
-    }
-    LanguageUtil::ResetForTest();
-    JsonDataManager::Clear();
+    });
 }

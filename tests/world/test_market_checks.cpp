@@ -2,13 +2,6 @@
 // shipped panels with every part the code looks up.
 #include <gtest/gtest.h>
 
-#include "engine/res/Resources.h"
-#include "engine/scene/Application.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
-#include "shell/cache/JsonDataManager.h"
-#include "shell/cache/LanguageUtil.h"
 #include "tests/data/SampleCopy.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/shell/ResourceChecks.h"
@@ -42,19 +35,7 @@ TEST_F(MarketChecksTest, TheSampleKeepsTheMarketRules) {
 }
 
 TEST_F(MarketChecksTest, EveryPanelHasItsPartsOnceAndItsTextIdsInTheLanguageTables) {
-    eng::Application::SetDataPath(std::string(TIDEMARK_SOURCE_DIR) + "/assets");
-    LanguageUtil::ResetForTest();
-    JsonDataManager::Clear();
-    for (auto& [resource, parts] : MarketParts::RequiredParts()) {
-        SCOPED_TRACE(resource);
-        eng::GameObject* root = eng::Resources::Instantiate("Prefabs/UI/" + resource);
-        ASSERT_TRUE(root);
-        EXPECT_TRUE(root->GetComponent<eng::Canvas>());
-        ExpectOwnNamesAndKnownTextIds(root);
-        ExpectParts(root, parts);
-    }
-    LanguageUtil::ResetForTest();
-    JsonDataManager::Clear();
+    ExpectShippedPanels(MarketParts::RequiredParts());
 }
 
 }  // namespace
