@@ -14,21 +14,17 @@
 #include "battle/ship/BattleShipController.h"
 #include "data/player/UserData.h"
 #include "data/rows/npc/Kfleet.h"
-#include "data/rows/npc/NpcType.h"
-#include "data/rows/npc/Npcbattle.h"
 #include "data/rows/npc/Pfleet.h"
 #include "data/rows/npc/Tfleet.h"
 #include "data/rows/npc/Wfleet.h"
-#include "data/rows/world/MapConf.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "explore/fleets/NpcBattleStart.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "engine/time/Time.h"
 #include "shell/scene/LoadingSceneInitData.h"
-#include "shell/scene/LoadingSceneManager.h"
-#include "world/CurrentSection.h"
 
 namespace {
 using eng::testing::ScriptRunner;
@@ -87,21 +83,9 @@ bool BattleStart(ScriptRunner::Context& c, std::string& e) {
     if (!Grid::userData) Grid::GameStartInit();
     std::shared_ptr<Npcfleet> fleet = FleetOf(c.args[0], c.args[1], e);
     if (!fleet) return false;
-    BattleSceneInitData::npcFleet = fleet;
-    BattleSceneInitData::enemyShipType = kind->second;
-    BattleSceneInitData::isStoryBattle = false;
-    BattleSceneInitData::isReal = true;
-    std::optional<NpcType> type = NpcType::ById(fleet->npctype);
-    BattleSceneInitData::npcType = type ? std::make_shared<NpcType>(*type) : nullptr;
-    int32_t level = fleet->minlevel;
-    if (std::optional<std::string> section = CurrentSection::MapNum())
-        if (std::optional<MapConf> conf = MapConf::ById(*section)) level = std::max(level, conf->battlelv);
-    std::optional<Npcbattle> battle = Npcbattle::ByLevel(level);
-    if (!battle) return e = "no \"npcbattle\" row of level " + std::to_string(level), false;
-    BattleSceneInitData::npcbattle = std::make_shared<Npcbattle>(*battle);
-    if (c.args.size() == 4) BattleSceneInitData::key = c.args[3];
-    else BattleSceneInitData::key.reset();
-    LoadingSceneManager::LoadingScene(BattleSceneManager::kSceneName);
+    std::optional<std::string> key;
+    if (c.args.size() == 4) key = c.args[3];
+    if (!NpcBattleStart::Start(kind->second, fleet, key, std::nullopt, e)) return false;
     return WaitForBattle(c, e);
 }
 
