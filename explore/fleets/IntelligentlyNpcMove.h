@@ -13,7 +13,7 @@
 class IntelligentlyNpcMove : public eng::Behaviour {
     ENG_COMPONENT(IntelligentlyNpcMove)
 public:
-    std::string frame = "8";  // current heading "1".."8"
+    std::string frame;  // current heading "1".."8"; none until first shown
     std::string oldFrame;     // heading of the current wake
     std::string logoid;       // ship picture, from the owner's fleet row
     int32_t directionIndex = 0;  // detour direction 0..7 into Global::directionVector2
