@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/BattleSceneManager.h"
+#include "battle/camera/BattleCameraFlow.h"
 #include "battle/projectiles/BulletBase.h"
 #include "battle/ship/BattleShipController.h"
 #include "data/player/UserData.h"
@@ -25,6 +26,8 @@
 #include "shell/scene/BattleSceneInitData.h"
 #include "engine/time/Time.h"
 #include "shell/scene/LoadingSceneInitData.h"
+#include "shell/script/ExpectValues.h"
+#include "story/TaskBag.h"
 
 namespace {
 using eng::testing::ScriptRunner;
@@ -63,6 +66,29 @@ std::shared_ptr<Npcfleet> FleetOf(const std::string& table, const std::string& i
     return fleet;
 }
 
+// Won fights the sea's task hooks counted, while no story owns those hooks.
+struct Kills {
+    int pirate = 0, mfleet = 0, monster = 0;
+};
+Kills g_kills;
+
+void CountKills() {
+    if (!TaskBag::killPirate) TaskBag::killPirate = [] { ++g_kills.pirate; };
+    if (!TaskBag::killMfleet) TaskBag::killMfleet = [] { ++g_kills.mfleet; };
+    if (!TaskBag::killMonster) TaskBag::killMonster = [] { ++g_kills.monster; };
+}
+
+const char* CameraMode(const BattleSceneManager& m) {
+    const BattleCameraFlow* cam = m.battleCameraFlow.get();
+    if (!cam) return "none";
+    switch (cam->observeModel) {
+        case ObserveModel::lookDown: return "lookDown";
+        case ObserveModel::ZoomInShip: return "ZoomInShip";
+        case ObserveModel::ZoomInShipAmazing: return "ZoomInShipAmazing";
+    }
+    return "?";
+}
+
 bool WaitForBattle(ScriptRunner::Context& c, std::string& e) {
     if (!c.harness.StepUntil([&c] { return c.harness.sceneName() == BattleSceneManager::kSceneName; }, 1200))
         return e = "the Battle scene did not start", false;
@@ -71,6 +97,7 @@ bool WaitForBattle(ScriptRunner::Context& c, std::string& e) {
 }
 
 bool BattleStart(ScriptRunner::Context& c, std::string& e) {
+    CountKills();
     if (c.args.size() == 1 && c.args[0] == "test") {
         // Opened directly, as a developer does: the battle runs its test set-up.
         LoadingSceneInitData::nextSceneName.clear();
@@ -114,6 +141,7 @@ std::string StateText(BattleSceneManager& m) {
                " armour=" + std::to_string(s->m_armorNum) + " power=" + std::to_string(s->m_longDistAtkPower) + "/" +
                std::to_string(s->m_shortDistAtkPower) + " range=" + std::to_string(s->m_longDistAtkRange) + " pos=" + Fixed(p.x) + "," + Fixed(p.y) + "\n";
     }
+    out += std::string("camera ") + CameraMode(m) + "\n";
     std::map<std::string, int> shots;
     for (const auto& child : m.gameObject()->children()) {
         if (!child->activeInHierarchy()) continue;
@@ -188,4 +216,34 @@ const bool kRegistered = [] {
                                   });
     return true;
 }();
+
+std::optional<std::string> FleetShip(const std::string& rest, bool hull, std::string& e) {
+    std::optional<int32_t> i = rows::ReadInt(rest);
+    if (!Grid::userData) return e = "no game", std::nullopt;
+    const auto& ships = Grid::userData->team.ships;
+    if (!i || *i < 0 || *i >= static_cast<int32_t>(ships.size()))
+        return e = "I must name a fleet ship, 0 to " + std::to_string(static_cast<int>(ships.size()) - 1), std::nullopt;
+    const Ship& ship = *ships[static_cast<size_t>(*i)];
+    return std::to_string(hull ? ship.hp : ship.sailorNum);
+}
+
+using Value = std::optional<std::string>;
+const bool kKeys =
+    ExpectValues::RegisterFamily("ship.hp.", "ship.hp.I",
+                                 [](const std::string& rest, std::string& e) { return FleetShip(rest, true, e); }) &&
+    ExpectValues::RegisterFamily("ship.crew.", "ship.crew.I",
+                                 [](const std::string& rest, std::string& e) { return FleetShip(rest, false, e); }) &&
+    ExpectValues::Register("battle.isLose", [](std::string&) -> Value { return BattleSceneInitData::isLose ? "1" : "0"; }) &&
+    ExpectValues::Register("rank.arrest",
+                           [](std::string& e) -> Value {
+                               if (!Grid::userData) return e = "no game", std::nullopt;
+                               return std::to_string(Grid::userData->rank.arrestNumber);
+                           }) &&
+    ExpectValues::Register("kills.pirate", [](std::string&) -> Value { return std::to_string(g_kills.pirate); }) &&
+    ExpectValues::Register("kills.mfleet", [](std::string&) -> Value { return std::to_string(g_kills.mfleet); }) &&
+    ExpectValues::Register("kills.monster", [](std::string&) -> Value { return std::to_string(g_kills.monster); }) &&
+    ExpectValues::RegisterFamily("item.", "item.ID", [](const std::string& id, std::string& e) -> Value {
+        if (!Grid::userData) return e = "no game", std::nullopt;
+        return std::to_string(Grid::userData->GetMaterialNum(id));
+    });
 }  // namespace

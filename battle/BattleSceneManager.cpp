@@ -2,18 +2,19 @@
 
 #include <cmath>
 
-#include "battle/BattleTalkControler.h"
+#include "battle/talk/BattleTalkControler.h"
 #include "battle/pool/ObjectPool.h"
 #include "battle/scene/FormationUtil.h"
 #include "battle/ship/MoveAI.h"
-#include "battle/standins/BattleCameraFlow.h"
-#include "battle/standins/BattleSceneUI.h"
+#include "battle/camera/BattleCameraFlow.h"
 #include "battle/standins/BattleSkillUI.h"
-#include "battle/standins/HPBar.h"
 #include "battle/standins/MonsterWeapons.h"
-#include "battle/standins/PreBattleAnim.h"
 #include "battle/standins/SkillController.h"
-#include "battle/standins/ZoomingUI.h"
+#include "battle/ui/BattleSceneUI.h"
+#include "battle/ui/GameOverUI.h"
+#include "battle/ui/HPBar.h"
+#include "battle/ui/PreBattleAnim.h"
+#include "battle/ui/ZoomingUI.h"
 #include "battle/weapons/CannonOnShip.h"
 #include "battle/weapons/HeliOnShip.h"
 #include "battle/weapons/LaserOnShip.h"
@@ -22,6 +23,7 @@
 #include "battle/weapons/SwordOnShip.h"
 #include "data/TimePause.h"
 #include "data/fleet/CheckedInt.h"
+#include "data/fleet/FleetHooks.h"
 #include "data/fleet/Ship.h"
 #include "data/fleet/Team.h"
 #include "data/player/UserData.h"
@@ -76,6 +78,11 @@ eng::GameObject* FallbackShip(const std::string& name) {
 }  // namespace
 
 void BattleSceneManager::Register() {
+    // The fleet model opens these when the fleet is lost, at sea or in a battle.
+    FleetHooks::showGameOverPanel = [] { GameOverUI::ShowGameOverPanel(); };
+    FleetHooks::hiddenLoseContent = [] {
+        if (BattleSceneUI::HasInstance()) BattleSceneUI::GetInstance()->HiddenLoseContent();
+    };
     eng::SceneManager::RegisterScene(kSceneName, [](eng::Scene&) {
         if (eng::Resources::Instantiate(kScenePrefab)) return;
         // Without the scene's prefab the battle still has a manager, a camera and a pool.
@@ -131,8 +138,8 @@ void BattleSceneManager::Build() {
     TimePause::Add();
     Grid::battleSceneManager = this;
     UIManager::Init();
-    BattleSceneUI::InitTitleUI();
-    ZoomingUI::InitZoomingUI();
+    BattleSceneUI::GetInstance()->InitTitleUI();
+    ZoomingUI::GetInstance()->InitZoomingUI();
     const bool monster = IsMonsterBattle();
     for (int i = 0; i < 9; ++i) {
         ourShipsPosition[static_cast<size_t>(i)] =
@@ -154,7 +161,7 @@ void BattleSceneManager::Build() {
         return;
     }
     RefreshTeamData();
-    BattleSceneUI::refreshTitleUI();
+    BattleSceneUI::GetInstance()->refreshTitleUI();
     BattleSkillUI::InitBattleSkillUI(gameObject()->AddComponent<SkillController>());
     if (BattleSceneInitData::isForeword || BattleSceneInitData::isStoryBattle) {
         ShowBattleTalk();
@@ -179,7 +186,8 @@ void BattleSceneManager::Update() {
     if (!initDataDone || Grid::timePause) return;
     RefreshTeamData();
     JudgeFinished();
-    BattleSceneUI::refreshTitleUI();
+    // The end has drawn the title afresh and stopped the game; a frame after it must not.
+    if (!Grid::timePause) BattleSceneUI::GetInstance()->refreshTitleUI();
 }
 
 void BattleSceneManager::OnDestroy() {

@@ -61,8 +61,24 @@ public:
     void OnPreBattleOver();
     void ShowBattleTalk();
     void RefreshTeamData();
-    // The end test; the battle's end is still to come.
-    void JudgeFinished() {}
+    // The end test on both flagships, once: the enemy's first, so both falling together is a win.
+    void JudgeFinished();
+    void Win();
+    void Lose();
+    // The hull and crew lost in the fight, written back into the fleet: a tenth of the maximum
+    // sticks in full, beyond it three tenths.
+    void dealHpAndSailorLoss();
+    // The talk of a bribed royal or war fleet; true when it played.
+    static bool ShowRoaylDiag();
+    static void ShowDiag(int reduce);
+    static void ReduceArrestNumber(int num);
+    // The arrest relief for beating a pirate of that rank ("C" 2000 ... "SS" 10000, else 0).
+    static int32_t ArrestRelief(const std::string& rank);
+    // The loss c that sticks when a value went from `before` to `after` (0 unless it fell by 1 or
+    // more), in single precision.
+    static float LastingLoss(int64_t before, int64_t after, int64_t maximum);
+    // Set when the end test found a winner; the end is judged once.
+    bool battleOver = false;
     void SetBackGround();
     void CreatePlayerShip();
     void CreateEnemyShip();

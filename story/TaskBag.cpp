@@ -5,6 +5,7 @@
 #include "data/player/UserData.h"
 #include "data/rows/story/SideStoryConf.h"
 #include "shell/cache/JsonDataManager.h"
+#include "shell/chat/NpcChatControl.h"
 #include "shell/core/Grid.h"
 #include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
@@ -34,6 +35,8 @@ bool TaskBag::CheckStory(const std::string& event, const std::string& id, const 
                          const std::function<void()>& callback, CountryType country, bool showNormalTalk) {
     if (checkStory) return checkStory(event, id, id2, callback, country, showNormalTalk);
     NotBuiltYet("TaskBag::CheckStory");
+    // No story step takes a won battle yet, but the beaten fleet still has its say.
+    if (event == "3" && showNormalTalk) return NpcChatControl::NormalBattleChat(callback);
     return false;
 }
 

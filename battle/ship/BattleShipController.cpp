@@ -5,7 +5,7 @@
 #include "battle/BattleSceneManager.h"
 #include "battle/pool/ObjectPool.h"
 #include "battle/ship/MoveAI.h"
-#include "battle/standins/HurtNumber.h"
+#include "battle/ui/HurtNumber.h"
 #include "data/fleet/CheckedInt.h"
 #include "data/player/UserData.h"
 #include "shell/core/Grid.h"
@@ -176,7 +176,7 @@ void BattleShipController::GetHurt(eng::GameObject* enemy, int64_t hpDamage, int
                       "", 3);
         m_hp = std::max<int64_t>(0, m_hp - hpDamage);
         if (detail) tLog::Log("减少后的船只耐久为：" + std::to_string(m_hp), "", 3);
-        HurtNumber::Show(transform()->position(), hpDamage);
+        HurtNumber::Show(static_cast<float>(hpDamage), transform()->position(), true);
     }
     if (sailorDamage > 0) {
         if (detail)

@@ -21,18 +21,27 @@ std::vector<std::shared_ptr<eng::Sprite>> SpritesDataManager::LoadAll(const std:
 std::shared_ptr<eng::Sprite> SpritesDataManager::getSprite(const std::string& filePath,
                                                            const std::optional<std::string>& spriteName,
                                                            bool dontcache) {
+    const std::string path = Alias(filePath);
     std::vector<std::shared_ptr<eng::Sprite>> sprites;
-    if (auto it = cache.find(filePath); it != cache.end()) {
+    if (auto it = cache.find(path); it != cache.end()) {
         sprites = it->second;
     } else {
-        sprites = LoadAll(filePath);
-        if (!dontcache) cache[filePath] = sprites;
+        sprites = LoadAll(path);
+        if (!dontcache) cache[path] = sprites;
     }
     if (sprites.empty()) return nullptr;
     if (!spriteName) return sprites.front();
     for (auto& s : sprites)
         if (s->name() == *spriteName) return s;
     return nullptr;
+}
+
+std::string SpritesDataManager::Alias(const std::string& filePath) {
+    // The battle asks for its pictures both as "Battle/..." and "battle/..."; they are one folder,
+    // since a case-only twin breaks checkouts on case-insensitive disks.
+    static const std::string capital = "Battle/";
+    if (filePath.compare(0, capital.size(), capital) == 0) return "battle/" + filePath.substr(capital.size());
+    return filePath;
 }
 
 void SpritesDataManager::AddToUnLoad(std::shared_ptr<eng::Sprite> sprite) { toUnLoad.push_back(std::move(sprite)); }

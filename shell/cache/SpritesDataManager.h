@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<eng::Sprite> getSprite(const std::string& filePath,
                                                   const std::optional<std::string>& spriteName = std::nullopt,
                                                   bool dontcache = false);
+    // The one folder a capitalised request names: "Battle/61" is "battle/61".
+    static std::string Alias(const std::string& filePath);
     static void AddToUnLoad(std::shared_ptr<eng::Sprite> sprite);
     static void Clear();
     static size_t cachedCount() { return cache.size(); }

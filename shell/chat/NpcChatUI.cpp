@@ -8,7 +8,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "battle/BattleTalkControler.h"
+#include "battle/talk/BattleTalkControler.h"
 #include "explore/DetailUI.h"
 #include "data/player/UserData.h"
 #include "fleet/ShipMainUI.h"

@@ -12,7 +12,7 @@
 #include "shell/chat/NpcChatControl.h"
 #include "cards/CardEventChatUI.h"
 #include "shell/chat/CardEventChatControl.h"
-#include "battle/BattleTalkControler.h"
+#include "battle/talk/BattleTalkControler.h"
 #include "engine/audio/Audio.h"
 #include "governance/PalaceMainUI.h"
 #include "shell/audio/AudioUtil.h"
