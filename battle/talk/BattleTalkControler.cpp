@@ -61,6 +61,10 @@ void BattleTalkControler::BattleBegin() {
 void BattleTalkControler::EscapeBtn() {
     const int r = MathUtil::GetIntRandom(0, 10000, true);
     tLog::Log("逃跑取到的随机数为:" + std::to_string(r), "", 1);
+    Escape(r);
+}
+
+void BattleTalkControler::Escape(int r) {
     if (Escapes(r, HasTreasure7())) {
         TileMapUtil::EnemyClear();
         // A run is no win: the sea's kill counts and the after-battle rules read this.

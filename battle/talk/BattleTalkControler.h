@@ -23,6 +23,9 @@ public:
     static void BattleBegin();
     // Draws 0..9999 from the clock; below the threshold the fleet is cleared and the player leaves.
     static void EscapeBtn();
+    // The run with draw r: below the threshold the fleet is cleared and row 1 leaves the battle;
+    // otherwise row 2 starts the fight.
+    static void Escape(int r);
     static bool Escapes(int draw, bool hasTreasure7) { return draw < (hasTreasure7 ? 8000 : 5000); }
     // Whether the player's backpack holds the licence "treasure_7"; false with no player state.
     static bool HasTreasure7();
