@@ -63,3 +63,38 @@ TEST(BattleChecks, EveryRuleReportsItsBrokenCopy) {
     missing.Edit("gameCfg", [](auto& j) { j.erase("startSpeedInBattle"); });
     EXPECT_NE(CheckLines(missing.dir()).find("\"startSpeedInBattle\": missing"), std::string::npos);
 }
+
+TEST(BattleChecks, PanelPartsAndLootCellsAreReported) {
+    SampleCopy copy;
+    CopyBattlePrefabs(copy.dir());
+    const std::string ui = copy.dir() + "/Prefabs/UI/Battle";
+    ASSERT_TRUE(eng::Files::MakeDirs(ui));
+    const std::string from = std::string(TIDEMARK_SOURCE_DIR) + "/assets/Prefabs/UI/Battle";
+    for (const std::string& name : eng::Files::ListDir(from)) {
+        std::string text;
+        ASSERT_TRUE(eng::Files::ReadFile(from + "/" + name, text));
+        // The win panel loses its bonus label and the sixth goods slot.
+        if (name == "Win.json") {
+            for (const char* part : {"\"AD_Btn_Text\"", "\"good_6\""})
+                text.replace(text.find(part), std::string(part).size(), "\"gone\"");
+        }
+        ASSERT_TRUE(eng::Files::WriteFileAtomic(ui + "/" + name, text));
+    }
+    ASSERT_TRUE(eng::Files::WriteFileAtomic(copy.dir() + "/Prefabs/battle/Weapon/NumericalValue2.json",
+                                            R"({"name": "NumericalValue2", "children": [{"name": "Canvas", "children": [{"name": "Image1"}]}]})"));
+    copy.Edit("proloot", [](auto& j) {
+        j["1001"].erase("pfleet_C");
+        j.erase("1003");
+    });
+    const std::string all = CheckLines(copy.dir());
+    for (const char* line : {
+             "Prefabs/UI/Battle/Win: no part \"AD_Btn_Text\"",
+             "Prefabs/UI/Battle/Win: no part \"good_6\"",
+             "Prefabs/UI/Common/GameoverUI: missing; the battle opens it",
+             "Prefabs/battle/Weapon/NumericalValue2: \"Canvas/Image1\" has no animator; it would show for no time",
+             "table \"proloot\" row \"1001\" column \"pfleet_C\": missing: fleet \"2712\" of \"pfleet\" sails the section",
+             "table \"proloot\": no row for section \"1003\"; its battles roll no loot",
+         })
+        EXPECT_NE(all.find(line), std::string::npos) << line << "\nin:\n" << all;
+    EXPECT_EQ(all.find("Prefabs/UI/Battle/Lose:"), std::string::npos) << all;
+}
