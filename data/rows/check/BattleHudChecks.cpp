@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Application.h"
+#include "world/PortUtil.h"
 
 namespace rows {
 namespace {
@@ -94,23 +95,6 @@ void CheckPanels(CheckContext& c) {
     }
 }
 
-// The loot key of a fleet kind and rank as the win rolls it ("pfleet_C"; a kind without a name is its
-// number).
-std::string LootKey(int kind, const std::string& rank) {
-    const char* name = nullptr;
-    switch (kind) {
-        case 1: name = "pfleet"; break;
-        case 2: name = "mfleet"; break;
-        case 3: name = "todo"; break;
-        case 5: name = "monster"; break;
-        case 6: name = "pgift"; break;
-        case 7: name = "rfleet"; break;
-        case 8: name = "hfleet"; break;
-        default: break;
-    }
-    return (name ? std::string(name) : std::to_string(kind)) + "_" + rank;
-}
-
 void CheckLoot(RefChecks& r) {
     const std::string folder = eng::Files::Join(eng::Application::dataPath(), "MapData");
     // The layout lists of fleets, the table each names and the kind of enemy each is fought as.
@@ -139,7 +123,7 @@ void CheckLoot(RefChecks& r) {
                 if (!fleets || !fleets->contains(id)) continue;  // the layout checks say so
                 std::optional<std::string> rank = RefChecks::Cell(fleets->at(id), "rank");
                 if (!rank) continue;
-                const std::string key = LootKey(of.second, *rank);
+                const std::string key = PortUtil::DropKey(of.second, *rank);
                 if (!row->contains(key) && told.insert(key).second)
                     r.Err("proloot", section, key,
                           "missing: fleet \"" + id + "\" of \"" + of.first + "\" sails the section (\"null\" for no loot)");
