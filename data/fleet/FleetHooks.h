@@ -6,16 +6,17 @@
 #include <string>
 
 #include "shell/scene/BattleSceneInitData.h"
+#include "shell/util/StandInHook.h"
 
 class Room;
 
 struct FleetHooks {
     FleetHooks() = delete;
 
-    // GameOverUI::ShowGameOverPanel
-    inline static std::function<void()> showGameOverPanel;
-    // BattleSceneUI::HiddenLoseContent
-    inline static std::function<void()> hiddenLoseContent;
+    // GameOverUI::ShowGameOverPanel and BattleSceneUI::HiddenLoseContent, installed with the battle's
+    // scene; forgotten when the engine shuts down, so a test without the game opens no panel.
+    inline static StandInHook<void()> showGameOverPanel;
+    inline static StandInHook<void()> hiddenLoseContent;
     // TeamInfoUI::Refresh (the HUD's fleet panel)
     inline static std::function<void()> refreshTeamInfo;
     // TaskBag::CheckAnnualAndMarketTaskGoodsReduce(goods id, units)
