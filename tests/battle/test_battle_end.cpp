@@ -309,12 +309,11 @@ TEST_F(BattleEnd, WinPanelShowsTheDropsAndGrantsThemOnce) {
     EXPECT_EQ(kills, 0);  // a merchant fleet is no pirate
 }
 
-TEST_F(BattleEnd, TripleRewardAndSailorDrops) {
-    struct Case {
-        bool triple;
-        bool withDrops;
-    };
-    for (const Case k : {Case{false, true}, Case{true, true}, Case{true, false}}) {
+// Each case a battle of its own: the bonus triples every drop but the sailor, and only a bonus
+// with drops uses up the half-year's bonus.
+class BattleEndTriple : public BattleEnd {
+protected:
+    void Case(bool triple, bool withDrops) {
         Fight(T::merchantFleet);
         Begin();
         Manager()->enemyCaptain->m_hp = 0;
@@ -322,7 +321,7 @@ TEST_F(BattleEnd, TripleRewardAndSailorDrops) {
         CloseTalks();
         std::shared_ptr<BattleSceneUI> ui = BattleSceneUI::GetInstance();
         ui->DropList.clear();
-        if (k.withDrops) {
+        if (withDrops) {
             ui->DropList["1"] = 1170;
             ui->DropList["6001"] = 4;
         }
@@ -331,17 +330,19 @@ TEST_F(BattleEnd, TripleRewardAndSailorDrops) {
         user.isAdOver = false;
         const size_t sailors = user.sailorBag.size();
         const int32_t wood = user.GetMaterialNum("6001");
-        ASSERT_TRUE(h->Tap(k.triple ? "UI/Win(Clone)/frame/AD_Btn" : "UI/Win(Clone)/frame/Yes_Btn"));
+        ASSERT_TRUE(h->Tap(triple ? "UI/Win(Clone)/frame/AD_Btn" : "UI/Win(Clone)/frame/Yes_Btn"));
         h->Tap("UI/Win(Clone)/frame/Yes_Btn");
-        EXPECT_EQ(user.sailorBag.size(), sailors + (k.withDrops ? 1 : 0)) << k.triple;
-        if (k.withDrops && !user.sailorBag.empty()) EXPECT_EQ(user.sailorBag.back()->sailorConf.id, "1170");
-        EXPECT_EQ(user.GetMaterialNum("6001"), wood + (k.withDrops ? (k.triple ? 12 : 4) : 0)) << k.triple;
-        EXPECT_EQ(user.isAdOver, k.triple && k.withDrops);
+        EXPECT_EQ(user.sailorBag.size(), sailors + (withDrops ? 1 : 0));
+        if (withDrops && !user.sailorBag.empty()) EXPECT_EQ(user.sailorBag.back()->sailorConf.id, "1170");
+        EXPECT_EQ(user.GetMaterialNum("6001"), wood + (withDrops ? (triple ? 12 : 4) : 0));
+        EXPECT_EQ(user.isAdOver, triple && withDrops);
         EXPECT_TRUE(h->StepUntil([this] { return h->sceneName() == "Main"; }, 900));
-        h.reset();
-        Grid::userData.reset();
     }
-}
+};
+
+TEST_F(BattleEndTriple, NormalButtonGrantsOnceWithTheSailor) { Case(false, true); }
+TEST_F(BattleEndTriple, BonusTriplesAllButTheSailor) { Case(true, true); }
+TEST_F(BattleEndTriple, BonusWithoutDropsKeepsTheHalfYearsBonus) { Case(true, false); }
 
 TEST_F(BattleEnd, BonusButtonRules) {
     struct Case {
@@ -394,36 +395,28 @@ TEST_F(BattleEnd, SpeedButtonDoublesTimeAndTheEndSetsItBackButKeepsTheChoice) {
     Grid::ChangeBattleSpeed(false);
 }
 
-TEST_F(BattleEnd, BeatingPiratesRelievesTheArrestNumberByRank) {
-    struct Case {
-        T kind;
-        const char* rank;
-        int32_t before, after;
-    };
-    const Case cases[] = {
-        {T::pirateFleet, "C", 1500, 0},   // relieved by 2000, not below 0
-        {T::gift, "B", 5000, 1000},       // a gift fleet counts as a pirate
-        {T::pirateFleet, "Z", 3000, 3000},  // another rank relieves 0
-        {T::merchantFleet, "C", 3000, 3000},
-    };
-    for (const Case& k : cases) {
-        Fight(k.kind, std::nullopt, [&k] { Grid::userData->rank.arrestNumber = k.before; });
-        std::static_pointer_cast<Pfleet>(BattleSceneInitData::npcFleet)->rank = k.rank;
+// Each case a won battle of its own against a fleet of that kind and rank.
+class BattleEndRelief : public BattleEnd {
+protected:
+    void Case(T kind, const char* rank, int32_t before, int32_t after) {
+        Fight(kind, std::nullopt, [before] { Grid::userData->rank.arrestNumber = before; });
+        std::static_pointer_cast<Pfleet>(BattleSceneInitData::npcFleet)->rank = rank;
         Begin();
         Manager()->enemyCaptain->m_hp = 0;
         h->Step(3);
         CloseTalks();
-        EXPECT_EQ(Grid::userData->rank.arrestNumber, k.after) << k.rank;
+        EXPECT_EQ(Grid::userData->rank.arrestNumber, after);
         ASSERT_TRUE(h->Tap("UI/Win(Clone)/frame/Yes_Btn"));
         EXPECT_TRUE(h->StepUntil([this] { return h->sceneName() == "Main"; }, 900));
         // A won fight against a pirate, or a gift fleet, is a kill.
-        const bool pirate = k.kind == T::pirateFleet || k.kind == T::gift;
-        EXPECT_EQ(kills, pirate ? 1 : 0) << k.rank;
-        kills = 0;
-        h.reset();
-        Grid::userData.reset();
+        EXPECT_EQ(kills, kind == T::pirateFleet || kind == T::gift ? 1 : 0);
     }
-}
+};
+
+TEST_F(BattleEndRelief, ARankCPirateRelieves2000NotBelowZero) { Case(T::pirateFleet, "C", 1500, 0); }
+TEST_F(BattleEndRelief, AGiftFleetCountsAsAPirate) { Case(T::gift, "B", 5000, 1000); }
+TEST_F(BattleEndRelief, AnotherRankRelievesNothing) { Case(T::pirateFleet, "Z", 3000, 3000); }
+TEST_F(BattleEndRelief, AMerchantFleetRelievesNothing) { Case(T::merchantFleet, "C", 3000, 3000); }
 
 TEST_F(BattleEnd, AnEscapeClearsTheFleetAndLeavesUnharmedAndIsNoKill) {
     Fight(T::pirateFleet, "40_75");
