@@ -12,6 +12,8 @@
 #include "battle/BattleSceneManager.h"
 #include "battle/camera/BattleCameraFlow.h"
 #include "battle/projectiles/BulletBase.h"
+#include "battle/skills/BattleSkillUI.h"
+#include "battle/skills/SkillController.h"
 #include "battle/ship/BattleShipController.h"
 #include "data/player/UserData.h"
 #include "data/rows/npc/Kfleet.h"
@@ -142,12 +144,20 @@ std::string StateText(BattleSceneManager& m) {
                std::to_string(s->m_shortDistAtkPower) + " range=" + std::to_string(s->m_longDistAtkRange) + " pos=" + Fixed(p.x) + "," + Fixed(p.y) + "\n";
     }
     out += std::string("camera ") + CameraMode(m) + "\n";
+    if (const SkillController* k = m.GetComponent<SkillController>())
+        out += "skills gauge=" + Fixed(k->value) + " enemy=" + Fixed(k->enemyValue) + " hide=" +
+               (BattleSkillUI::HasInstance() && BattleSkillUI::GetInstance()->hide ? "1" : "0") + "\n";
     std::map<std::string, int> shots;
-    for (const auto& child : m.gameObject()->children()) {
-        if (!child->activeInHierarchy()) continue;
-        BulletBase* b = child->GetComponent<BulletBase>();
-        if (b && !b->inDestroy && !b->exploded) ++shots[child->name];
-    }
+    auto count = [&shots](const eng::GameObject& parent) {
+        for (const auto& child : parent.children()) {
+            if (!child->activeInHierarchy()) continue;
+            BulletBase* b = child->GetComponent<BulletBase>();
+            if (b && !b->inDestroy && !b->exploded) ++shots[child->name];
+        }
+    };
+    count(*m.gameObject());
+    // A cyclone rides its ship.
+    for (BattleShipController* s : m.AllShips()) count(*s->gameObject());
     out += "shots";
     if (shots.empty()) out += " none";
     for (const auto& [kind, n] : shots) out += " " + kind + "=" + std::to_string(n);
@@ -158,6 +168,26 @@ uint64_t Fnv(uint64_t h, const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
     return h;
+}
+
+bool WaitForGauge(ScriptRunner::Context& c, std::string& e) {
+    char* end = nullptr;
+    const double want = std::strtod(c.args[1].c_str(), &end);
+    if (c.args[1].empty() || *end) return e = "N must be a number", false;
+    const double seconds = std::strtod(c.args[2].c_str(), &end);
+    if (c.args[2].empty() || *end || seconds < 0) return e = "SECONDS must be a number", false;
+    const double until = eng::Time::unscaledTime() + seconds;
+    auto gauge = [] {
+        BattleSceneManager* m = Grid::battleSceneManager.get();
+        const SkillController* k = m ? m->GetComponent<SkillController>() : nullptr;
+        return k ? static_cast<double>(k->value) : -1.0;
+    };
+    while (gauge() < want) {
+        if (eng::Time::unscaledTime() >= until)
+            return e = "the skill gauge stayed at " + Fixed(gauge()) + ", below " + c.args[1], false;
+        c.harness.Step(1);
+    }
+    return true;
 }
 
 const bool kRegistered = [] {
@@ -174,9 +204,12 @@ const bool kRegistered = [] {
                                       return true;
                                   });
     ScriptRunner::RegisterCommand(
-        "battle-wait", "battle-wait STATE SECONDS   (steps until some ship is in that state)",
+        "battle-wait",
+        "battle-wait STATE SECONDS | battle-wait gauge N SECONDS   (steps until some ship is in that state, or the "
+        "player's skill gauge reaches N)",
         [](ScriptRunner::Context& c, std::string& e) {
-            if (c.args.size() != 2) return e = "needs STATE SECONDS", false;
+            if (c.args.size() == 3 && c.args[0] == "gauge") return WaitForGauge(c, e);
+            if (c.args.size() != 2) return e = "needs STATE SECONDS, or gauge N SECONDS", false;
             std::optional<ShipState> want;
             for (int i = 0; i <= 7; ++i)
                 if (c.args[0] == battle::StateName(static_cast<ShipState>(i))) want = static_cast<ShipState>(i);

@@ -227,12 +227,14 @@ bool BulletBase::PassesOpponentFilter(const eng::GameObject& obj, bool isPlayer)
 }
 
 std::vector<BattleShipController*> BulletBase::RayOpponents() const {
+    return RayOpponents(transform()->position(), transform()->up());
+}
+
+std::vector<BattleShipController*> BulletBase::RayOpponents(eng::Vec3 origin, eng::Vec3 up) const {
     std::vector<BattleShipController*> out;
     WeaponBase* w = mWeapon.get();
     if (!w) return out;
-    const eng::Vec3 up = transform()->up();
-    for (const eng::RaycastHit2D& hit :
-         eng::Physics2D::RaycastAll(transform()->position(), {up.x, up.y}, 5000.0f)) {
+    for (const eng::RaycastHit2D& hit : eng::Physics2D::RaycastAll({origin.x, origin.y}, {up.x, up.y}, 5000.0f)) {
         eng::Collider2D* col = hit.collider.get();
         eng::GameObject* obj = col ? col->gameObject() : nullptr;
         if (!obj || !PassesOpponentFilter(*obj, w->isPlayer)) continue;

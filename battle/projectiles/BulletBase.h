@@ -66,6 +66,8 @@ public:
     // Every opponent ship on a ray along the shot's own y axis, once each; objects passing the name
     // filter without a battle record (a collider child) are skipped.
     std::vector<BattleShipController*> RayOpponents() const;
+    // The same along `dir` from another point.
+    std::vector<BattleShipController*> RayOpponents(eng::Vec3 origin, eng::Vec3 dir) const;
     // The side's opponent array of the battle scene, empty slots skipped.
     std::vector<BattleShipController*> OpponentList() const;
 

@@ -17,17 +17,21 @@ void MissileAttack::OnCreate() {
     destroyDelay = 2;
     t = 0;
     m_speed = Global::MISSILE_SPEED;
-    // Straight from the engine's stream, never reseeded: the missiles of one frame must not all
-    // bulge the same way, and a seeded run still repeats them.
-    right = eng::Random::Range(0, 200) < 100;
-    p = static_cast<float>(eng::Random::Range(100, 150)) / 100.0f;
-    flank = static_cast<float>(eng::Random::Range(300, 500)) / 100.0f;
+    DrawCurve();
     if (eng::GameObject* child = gameObject()->FindChild("Smoke")) smoke = child->GetComponent<eng::ParticleTrail>();
     if (eng::ParticleTrail* trail = smoke.get()) {
         trail->Clear();
         trail->SetEmissionRate(trail->baseEmissionRate);
         trail->Play();
     }
+}
+
+void MissileAttack::DrawCurve() {
+    // Straight from the engine's stream, never reseeded: the missiles of one frame must not all
+    // bulge the same way, and a seeded run still repeats them.
+    right = eng::Random::Range(0, 200) < 100;
+    p = static_cast<float>(eng::Random::Range(100, 150)) / 100.0f;
+    flank = static_cast<float>(eng::Random::Range(300, 500)) / 100.0f;
 }
 
 void MissileAttack::Update() {

@@ -16,6 +16,8 @@ public:
     eng::Ref<eng::ParticleTrail> smoke;
 
     void OnCreate() override;
+    // The curve's random shape: which side it bulges to, how far and how wide.
+    virtual void DrawCurve();
     void Update() override;
     bool IfTouchTarget() override;
     void Move() override;

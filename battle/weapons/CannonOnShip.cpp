@@ -64,3 +64,24 @@ void CannonOnShip::Fire() {
         AudioUtil::PlaySound("fire");
     }
 }
+
+void CannonOnShip::ChickenFire() { SkillShot({"Chicken", true, true, 1.5, 5}); }
+void CannonOnShip::LittleChickenFire() { SkillShot({"LittleChicken", true, true, 1.0, 3}); }
+// A fresh big shell neither spins nor stuns.
+void CannonOnShip::BigFire() { SkillShot({"BigShell", false, false, 1.3, 5}); }
+
+void CannonOnShip::SkillShot(const SkillShell& shell) {
+    BattleShipController* c = controller.get();
+    if (!c) return;
+    FireEffect();
+    eng::GameObject* shot = TakeShot(shell.key);
+    if (!shot) return;
+    shot->transform()->SetPosition(firePoint ? firePoint->position() : transform()->position());
+    CannonAttack* b = FreshBullet<CannonAttack>(shot);
+    b->rotate = shell.rotate;
+    b->dizziness = shell.dizziness;
+    b->damageMultiple = shell.damageMultiple;
+    b->dizzinessTime = shell.dizzinessTime;
+    b->Attack(gameObject(), c->m_targetShip.get(), this);
+    AudioUtil::PlaySound("fire");
+}

@@ -14,4 +14,20 @@ public:
     bool CanFire() override;
     float FireEffect() override;
     void Fire() override;
+
+    // The skill shots: a stunning chicken (5 s, 1.5 times), a little one (3 s) and a big shell (1.3
+    // times), fired at once at the ship's target.
+    void ChickenFire();
+    void LittleChickenFire();
+    void BigFire();
+
+private:
+    struct SkillShell {
+        const char* key;
+        bool rotate;
+        bool dizziness;
+        double damageMultiple;
+        float dizzinessTime;
+    };
+    void SkillShot(const SkillShell& shell);
 };

@@ -16,6 +16,12 @@
 REGISTER_COMPONENT(WeaponBase);
 
 void WeaponBase::Start() {
+    if (started_) return;
+    StartStep();
+}
+
+void WeaponBase::StartStep() {
+    started_ = true;
     controller = GetComponent<BattleShipController>();
     isPlayer = controller && controller->m_troopTypeId == TroopTypeName_TypeId::player;
     if (!firePoint) firePoint = transform();
@@ -108,12 +114,12 @@ void WeaponBase::RemoveBullets(eng::GameObject* shot) {
     for (BulletBase* old : shot->GetComponents<BulletBase>()) eng::Object::Destroy(old);
 }
 
-float WeaponBase::PlayFireClip(eng::GameObject* animated, const std::string& clip) {
+float WeaponBase::PlayFireClip(eng::GameObject* animated, const std::string& clip, const std::string& trigger) {
     eng::Animator* a = animated ? animated->GetComponent<eng::Animator>() : nullptr;
     if (!a) return 0;
     auto c = AnimUtil::GetAnimationClip(a, clip);
     if (!c) return 0;
-    a->SetTrigger("fire");
+    a->SetTrigger(trigger);
     if (BattleSceneManager* m = Grid::battleSceneManager.get())
         m->StartCoroutine(m->HideFireEffect(a, 0.98f * c->length));
     return c->length;

@@ -35,6 +35,9 @@ public:
     float fireCountDown = 0;
 
     void Start() override;
+    // The start step (the record, the side, the fire point, the equipment) once, however often
+    // asked: skill weapons run it themselves before the engine starts them.
+    void StartStep();
     virtual void InitEquips();
     void Update() override;
     virtual bool CanFire();
@@ -54,7 +57,10 @@ public:
     }
     // Sets a trigger and turns it back to "idle" after 0.98 of the clip, on the battle scene's
     // manager (so it completes when the ship goes meanwhile). Returns the clip length, 0 without one.
-    static float PlayFireClip(eng::GameObject* animated, const std::string& clip);
+    static float PlayFireClip(eng::GameObject* animated, const std::string& clip, const std::string& trigger = "fire");
+
+protected:
+    bool started_ = false;
 
 private:
     static void RemoveBullets(eng::GameObject* shot);

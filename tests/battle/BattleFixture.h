@@ -107,5 +107,12 @@ protected:
             h->Step(40);
         }
     }
+    // Closes a skill's captain line when one is up (it holds the game until tapped); true if it did.
+    bool CloseChat() {
+        eng::GameObject* btn = h->Find("UI/NpcChat(Clone)/background_btn");
+        if (!btn || !btn->activeInHierarchy()) return false;
+        h->Tap("UI/NpcChat(Clone)/background_btn");
+        return true;
+    }
     std::unique_ptr<eng::testing::Harness> h;
 };

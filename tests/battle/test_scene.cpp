@@ -82,8 +82,11 @@ TEST_F(BattleScene, PlayerWinsTheTestBattleWithinThreeMinutes) {
     BattleSceneManager* m = Manager();
     ASSERT_TRUE(m);
     bool longRange = false, boarded = false;
+    int frame = 0;
     const bool over = h->StepUntil(
         [&] {
+            // The enemy's skills hold the fight on their captains' lines until they are closed.
+            if (++frame % 30 == 0) CloseChat();
             for (BattleShipController* c : m->AllShips()) {
                 longRange = longRange || c->m_state == ShipState::longDistAtk;
                 boarded = boarded || c->m_state == ShipState::shortDistAtk;

@@ -1,5 +1,7 @@
 // check-data for the sea battle: every ship picture the battle builds, the object pool's templates,
-// the side words the projectiles read from names, the start speed and the strength factors.
+// the side words the projectiles read from names, the start speed, the strength factors, and the
+// skills: the gauge's cap, the 21 skill rows, the test set's skills, the monsters' fire points and
+// the barrage's missile.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "data/rows/check/RefChecks.h"
 #include "engine/core/Files.h"
 #include "engine/res/Resources.h"
+#include "shell/log/tLog.h"
 
 namespace rows {
 namespace {
@@ -150,13 +153,101 @@ void CheckFactors(RefChecks& r, const std::string& table, std::initializer_list<
     });
 }
 
+void CheckBattleGcd(CheckContext& c) {
+    const Json* cfg = c.Table("gameConfig");
+    if (!cfg) return;
+    auto it = cfg->find("battleGCD");
+    if (it == cfg->end()) {
+        c.Error("table \"gameConfig\" key \"battleGCD\": missing; the battle would have no skills");
+        return;
+    }
+    std::optional<float> v = it->is_string() ? ReadFloat(it->get<std::string>()) : std::nullopt;
+    if (!v || !std::isfinite(*v) || *v <= 0)
+        c.Error("table \"gameConfig\" key \"battleGCD\": " +
+                (it->is_string() ? "\"" + CutCell(it->get<std::string>()) + "\"" : std::string("the value")) +
+                " is no positive number; the battle would have no skills");
+}
+
+void CheckSkills(CheckContext& c) {
+    const Json* skills = c.Table("skill");
+    if (!skills) return;
+    for (int id = 3801; id <= 3821; ++id)
+        if (!skills->contains(std::to_string(id)))
+            c.Error("table \"skill\": no row \"" + std::to_string(id) + "\"; the battle's skill " + std::to_string(id) +
+                    " is missing");
+    for (const auto& [key, row] : skills->items()) {
+        std::optional<int32_t> n = ReadInt(key);
+        if (!n || *n < 3801 || *n > 3821)
+            tLog::Log("check-data: warning: table \"skill\" row \"" + CutCell(key) +
+                          "\" is no battle skill (3801 to 3821); a ship with it casts nothing",
+                      "", 1);
+    }
+    // The test battle's fleet carries these skills (BattleSceneInitData::InitTestData).
+    for (const char* id : {"3807", "3815", "3809", "3802", "3804"})
+        if (!skills->contains(id))
+            c.Error(std::string("table \"skill\": no row \"") + id + "\", which the test battle's fleet uses");
+    const Json* equip = c.Table("equip");
+    if (!equip) return;
+    auto it = equip->find("equip_1005");
+    if (it == equip->end()) {
+        c.Error("table \"equip\": no row \"equip_1005\"; the missile barrage has no launcher");
+        return;
+    }
+    std::set<std::string> stats;
+    if (auto st = it->find("e_status"); st != it->end() && st->is_array())
+        for (const auto& e : *st)
+            if (e.is_string()) stats.insert(e.get<std::string>().substr(0, e.get<std::string>().find(',')));
+    for (const char* key : {"c_sp", "c_rog", "c_atk"})
+        if (!stats.count(key))
+            c.Error(std::string("table \"equip\" row \"equip_1005\" column \"e_status\": no \"") + key +
+                    "\"; the barrage's missiles need it");
+}
+
+// Every descendant name of a prefab node.
+void AllNames(const nlohmann::json& node, std::set<std::string>& out) {
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it) {
+            if (child.is_object() && child.contains("name") && child["name"].is_string())
+                out.insert(child["name"].get<std::string>());
+            if (child.is_object()) AllNames(child, out);
+        }
+}
+
+void CheckMonsterChildren(CheckContext& c) {
+    struct Monster {
+        const char* id;
+        std::vector<std::string> children;
+    };
+    const std::vector<Monster> monsters = {
+        {"2154", {"FirePoint", "FirePoint_0", "FirePoint_1", "FirePoint_2", "FirePoint_3", "FirePoint_4"}},
+        {"2155", {"FirePoint", "FirePoint_1", "FirePoint_2"}},
+        {"2156", {"Whale", "FirePoint"}},
+        {"2157", {"Goldfin", "FirePoint", "FirePoint0", "FirePoint1", "FirePoint2", "FirePoint3", "FirePoint4",
+                  "FirePoint5", "FirePoint6", "FirePoint7"}},
+    };
+    for (const Monster& m : monsters)
+        for (const char* side : {"_1b", "_2b"}) {
+            const std::string path = std::string("Prefabs/battle/") + m.id + side;
+            std::optional<nlohmann::json> root = PrefabRoot(path);
+            if (!root) continue;  // a monster no table fields
+            std::set<std::string> names;
+            AllNames(*root, names);
+            for (const std::string& child : m.children)
+                if (!names.count(child))
+                    c.Error(path + ": no child \"" + child + "\"; the monster's shots would start at its middle");
+        }
+}
+
 const RegisterReferenceCheck kBattleChecks([](CheckContext& c) {
     RefChecks r(c);
     // A folder of tables alone (a test's copy of them) carries no prefabs to check.
     const bool prefabs = eng::Files::IsDirectory(eng::Files::Join(eng::Resources::root(), "Prefabs/battle"));
     CheckShipPictures(r, prefabs);
     if (prefabs) CheckPool(c);
+    if (prefabs) CheckMonsterChildren(c);
     CheckStartSpeed(c);
+    CheckBattleGcd(c);
+    CheckSkills(c);
     CheckFactors(r, "npcboat",
                  {"fp", "fgt", "end", "sn", "amr", "fprange", "fdatk", "fddef", "dmper", "cdatk", "cddef", "fpsp"});
     CheckFactors(r, "npcbattle",
