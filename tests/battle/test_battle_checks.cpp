@@ -97,4 +97,30 @@ TEST(BattleChecks, PanelPartsAndLootCellsAreReported) {
          })
         EXPECT_NE(all.find(line), std::string::npos) << line << "\nin:\n" << all;
     EXPECT_EQ(all.find("Prefabs/UI/Battle/Lose:"), std::string::npos) << all;
+TEST(BattleChecks, SkillRulesReportTheirBrokenCopy) {
+    SampleCopy copy;
+    CopyBattlePrefabs(copy.dir());
+    const std::string puffer = copy.dir() + "/Prefabs/battle/2154_2b.json";
+    std::string text;
+    ASSERT_TRUE(eng::Files::ReadFile(puffer, text));
+    const size_t at = text.find("\"FirePoint_3\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 13, "\"FirePoint_9\"");
+    ASSERT_TRUE(eng::Files::WriteFileAtomic(puffer, text));
+    copy.Edit("gameConfig", [](auto& j) { j["battleGCD"] = "-160"; });
+    copy.Edit("skill", [](auto& j) {
+        j.erase("3810");
+        j.erase("3815");
+    });
+    copy.Edit("equip", [](auto& j) { j["equip_1005"]["e_status"] = {"c_sp,3000", "c_atk,30"}; });
+    const std::string all = CheckLines(copy.dir());
+    for (const char* line : {
+             "table \"gameConfig\" key \"battleGCD\": \"-160\" is no positive number; the battle would have no skills",
+             "table \"skill\": no row \"3810\"; the battle's skill 3810 is missing",
+             "table \"skill\": no row \"3815\", which the test battle's fleet uses",
+             "table \"equip\" row \"equip_1005\" column \"e_status\": no \"c_rog\"; the barrage's missiles need it",
+             "Prefabs/battle/2154_2b: no child \"FirePoint_3\"; the monster's shots would start at its middle",
+         })
+        EXPECT_NE(all.find(line), std::string::npos) << line << "\nin:\n" << all;
+    EXPECT_EQ(all.find("2154_1b: no child"), std::string::npos);
 }
