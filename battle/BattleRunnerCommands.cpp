@@ -17,6 +17,7 @@
 #include "battle/ship/BattleShipController.h"
 #include "data/player/UserData.h"
 #include "data/rows/npc/Kfleet.h"
+#include "data/rows/npc/MonsterConf.h"
 #include "data/rows/npc/Pfleet.h"
 #include "data/rows/npc/Tfleet.h"
 #include "data/rows/npc/Wfleet.h"
@@ -61,8 +62,11 @@ std::shared_ptr<Npcfleet> FleetOf(const std::string& table, const std::string& i
         if (auto f = Tfleet::ByRow(*row)) fleet = std::make_shared<Tfleet>(*f);
     } else if (table == "wfleet") {
         if (auto f = Wfleet::ByRow(*row)) fleet = std::make_shared<Wfleet>(*f);
+    } else if (table == MonsterConf::kTable) {
+        MonsterConf m;
+        if (m.InitMonsterConf(*row)) fleet = std::make_shared<MonsterConf>(m);
     } else {
-        return e = "TABLE must be pfleet, mfleet, kfleet, tfleet or wfleet", nullptr;
+        return e = "TABLE must be pfleet, mfleet, kfleet, tfleet, wfleet or monster", nullptr;
     }
     if (!fleet) e = "row \"" + id + "\" of \"" + table + "\" does not read";
     return fleet;
@@ -141,7 +145,8 @@ std::string StateText(BattleSceneManager& m) {
                std::to_string(s->m_maxHp) + " crew=" + std::to_string(s->m_sailorNum) + "/" +
                std::to_string(s->m_maxSailorNum) + " shield=" + std::to_string(s->m_shieldNum) +
                " armour=" + std::to_string(s->m_armorNum) + " power=" + std::to_string(s->m_longDistAtkPower) + "/" +
-               std::to_string(s->m_shortDistAtkPower) + " range=" + std::to_string(s->m_longDistAtkRange) + " pos=" + Fixed(p.x) + "," + Fixed(p.y) + "\n";
+               std::to_string(s->m_shortDistAtkPower) + " range=" + std::to_string(s->m_longDistAtkRange) + " speed=" + std::to_string(s->m_speed) + "/" +
+               std::to_string(s->m_orSpeed) + " pos=" + Fixed(p.x) + "," + Fixed(p.y) + "\n";
     }
     out += std::string("camera ") + CameraMode(m) + "\n";
     if (const SkillController* k = m.GetComponent<SkillController>())
@@ -193,7 +198,8 @@ bool WaitForGauge(ScriptRunner::Context& c, std::string& e) {
 const bool kRegistered = [] {
     ScriptRunner::RegisterCommand(
         "battle-start",
-        "battle-start TABLE ID KIND [KEY] | battle-start test   (a battle against a fleet row, or the test battle)",
+        "battle-start TABLE ID KIND [KEY] | battle-start test   (a battle against a fleet row of pfleet, mfleet, kfleet, "
+        "tfleet, wfleet or monster, or the test battle)",
         BattleStart);
     ScriptRunner::RegisterCommand("battle-state", "battle-state   (every ship and the shots in flight)",
                                   [](ScriptRunner::Context&, std::string& e) {

@@ -1,5 +1,6 @@
-// The sea battle: one frame of nine ships against nine with shots in flight, and the whole test
-// battle run headless, in game seconds per real second.
+// The sea battle: one frame of nine ships against nine with shots, a tornado and a beam in flight,
+// the skill gauges and the skill bar, and the whole test battle run headless (skill lines closed as
+// a player closes them), in game seconds per real second.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -7,6 +8,10 @@
 #include "app/GameRegistry.h"
 #include "battle/BattleSceneManager.h"
 #include "battle/projectiles/BulletBase.h"
+#include "battle/projectiles/CannonParticleAttack.h"
+#include "battle/skills/SkillController.h"
+#include "battle/weapons/skill/CannonParticleOnShip.h"
+#include "battle/weapons/skill/TornadoOnShip.h"
 #include "bench/BenchCommon.h"
 #include "data/TimePause.h"
 #include "data/rows/npc/NpcType.h"
@@ -40,6 +45,19 @@ void CloseOpeningTalk(eng::testing::Harness& h) {
     h.Step(30);
 }
 
+// A captain's skill line holds the fight until it is tapped away.
+void CloseSkillLine(eng::testing::Harness& h) {
+    if (eng::GameObject* b = h.Find("UI/NpcChat(Clone)/background_btn"); b && b->activeInHierarchy())
+        h.Tap("UI/NpcChat(Clone)/background_btn");
+}
+
+// A ship of ours with a target, for the skill weapons to fire from.
+BattleShipController* Caster(BattleSceneManager& m) {
+    for (BattleShipController* c : m.AllShips())
+        if (c->m_troopTypeId == TroopTypeName_TypeId::player && c->alive && c->m_targetShip) return c;
+    return nullptr;
+}
+
 int Shots(BattleSceneManager& m) {
     int n = 0;
     for (const auto& child : m.gameObject()->children())
@@ -66,10 +84,20 @@ void NineAgainstNine(benchmark::State& state) {
     BattleSceneManager* m = Grid::battleSceneManager.get();
     // Into the thick of it: the fleets have met and shells are flying.
     h->StepUntil([&] { return Shots(*m) >= 3; }, 60 * 60);
+    // The enemy's casts would stop the clock on their lines: they wait; the gauges still fill.
+    if (auto* k = m->GetComponent<SkillController>()) k->enemyMaxValue = 1e9f;
+    if (BattleShipController* c = Caster(*m)) c->gameObject()->AddComponent<TornadoOnShip>()->SkillFire(0);
+    auto beamInFlight = [&] {
+        for (const auto& child : m->gameObject()->children())
+            if (auto* b = child->GetComponent<CannonParticleAttack>(); b && !b->inDestroy) return true;
+        return false;
+    };
     int shots = 0;
     {
         FrameShare share(state);
         for (auto _ : state) {
+            if (!beamInFlight())
+                if (BattleShipController* c = Caster(*m)) c->gameObject()->AddComponent<CannonParticleOnShip>()->CannonParticleFire();
             h->Step(1);
             shots += Shots(*m);
         }
@@ -90,6 +118,7 @@ void TestBattleUntilAFlagshipSinks(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
         while (frames < 60 * 600 && m->myCaptain->alive && m->enemyCaptain->alive) {
+            if (frames % 30 == 0) CloseSkillLine(*h);
             h->Step(1);
             ++frames;
         }

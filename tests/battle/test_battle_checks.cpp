@@ -97,6 +97,8 @@ TEST(BattleChecks, PanelPartsAndLootCellsAreReported) {
          })
         EXPECT_NE(all.find(line), std::string::npos) << line << "\nin:\n" << all;
     EXPECT_EQ(all.find("Prefabs/UI/Battle/Lose:"), std::string::npos) << all;
+}
+
 TEST(BattleChecks, SkillRulesReportTheirBrokenCopy) {
     SampleCopy copy;
     CopyBattlePrefabs(copy.dir());
