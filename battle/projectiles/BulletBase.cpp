@@ -56,7 +56,7 @@ void BulletBase::Update() {
     const float dt = eng::Time::deltaTime();
     if (rotate) transform()->SetLocalRotation(transform()->localRotation() - 400.0f * dt);
     showTime += dt;
-    const eng::Vec3 tp = target->transform()->position(), own = transform()->position();
+    const eng::Vec3 tp = AimPoint(*target), own = transform()->position();
     xToTarget = (static_cast<double>(tp.x) - own.x) * battle::kPixelRatio;
     yToTarget = (static_cast<double>(tp.y) - own.y) * battle::kPixelRatio;
     distToTarget = std::sqrt(xToTarget * xToTarget + yToTarget * yToTarget);
@@ -67,6 +67,21 @@ void BulletBase::Update() {
     } else if (m_speed > 0) {
         Move();
     }
+}
+
+eng::Vec3 BulletBase::AimPoint(const eng::GameObject& target) const { return target.transform()->position(); }
+
+bool BulletBase::StepTowards(eng::Vec3 to, double minPx) {
+    const eng::Vec3 own = transform()->position();
+    const double dx = (static_cast<double>(to.x) - own.x) * battle::kPixelRatio;
+    const double dy = (static_cast<double>(to.y) - own.y) * battle::kPixelRatio;
+    const double dist = std::sqrt(dx * dx + dy * dy);
+    if (dist <= minPx || m_speed <= 0) return false;
+    const double step = m_speed * eng::Time::deltaTime();
+    lastMoved = {static_cast<float>(dx / dist * step / battle::kPixelRatio),
+                 static_cast<float>(dy / dist * step / battle::kPixelRatio), 0};
+    transform()->SetPosition({own.x + lastMoved.x, own.y + lastMoved.y, own.z});
+    return true;
 }
 
 void BulletBase::ChangeDirect() {

@@ -46,6 +46,8 @@ public:
     void Update() override;
     virtual void ChangeDirect();
     virtual void Move();
+    // Where the shot flies: its target, unless a kind aims at a point of its own.
+    virtual eng::Vec3 AimPoint(const eng::GameObject& target) const;
     virtual bool Damage(BattleShipController* target, bool audioPlay);
     virtual void DoDamage(int64_t atk, BattleShipController* ctr);
     virtual bool IfTouchTarget();
@@ -72,6 +74,9 @@ public:
     std::vector<BattleShipController*> OpponentList() const;
 
 protected:
+    // One straight step toward `to` while it is more than `minPx` pixels away and the shot has a
+    // speed; false (no step) otherwise.
+    bool StepTowards(eng::Vec3 to, double minPx);
     // Shows the sprite of the shot and of the named child again (a reused copy may have hidden them).
     void ShowSprites(bool show, const char* child = nullptr);
 };

@@ -9,8 +9,7 @@ REGISTER_COMPONENT(DMissileAttack);
 
 void DMissileAttack::DrawCurve() {
     right = eng::Random::Range(0, 2000) < 1000;
-    p = static_cast<float>(eng::Random::Range(1000, 1500)) / 1000.0f;
-    flank = static_cast<float>(eng::Random::Range(3000, 5000)) / 1000.0f;
+    DrawBulge(1000, 1500, 3000, 5000, 1000.0f);
 }
 
 bool DMissileAttack::Damage(BattleShipController* target, bool audioPlay) {

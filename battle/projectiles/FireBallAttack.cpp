@@ -15,8 +15,7 @@ void FireBallAttack::OnCreate() {
 }
 
 void FireBallAttack::DrawCurve() {
-    p = static_cast<float>(eng::Random::Range(170, 220)) / 100.0f;
-    flank = static_cast<float>(eng::Random::Range(500, 700)) / 100.0f;
+    DrawBulge(170, 220, 500, 700, 100.0f);
 }
 
 bool FireBallAttack::Damage(BattleShipController* target, bool audioPlay) {

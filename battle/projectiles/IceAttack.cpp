@@ -17,8 +17,7 @@ void IceAttack::OnCreate() {
 
 void IceAttack::DrawCurve() {
     // The side is the fire point's; only the bulge's size is drawn.
-    p = static_cast<float>(eng::Random::Range(170, 220)) / 100.0f;
-    flank = static_cast<float>(eng::Random::Range(500, 700)) / 100.0f;
+    DrawBulge(170, 220, 500, 700, 100.0f);
 }
 
 void IceAttack::SlowDown(BattleShipController* ship) {

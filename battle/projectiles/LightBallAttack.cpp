@@ -9,7 +9,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/time/Time.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/BattleSceneInitData.h"
@@ -38,32 +37,11 @@ void LightBallAttack::Attack(eng::GameObject* self, eng::GameObject* target, Wea
     BulletBase::Attack(self, target, weapon);
 }
 
-void LightBallAttack::Update() {
-    if (!alive() || Grid::timePause || exploded) return;
-    if (!targetShip.get()) {
-        DestroySelf(destroyDelay);
-        return;
-    }
-    if (stopMove) return;
-    const float dt = eng::Time::deltaTime();
-    if (rotate) transform()->SetLocalRotation(transform()->localRotation() - 400.0f * dt);
-    showTime += dt;
-    const eng::Vec3 own = transform()->position();
-    xToTarget = (static_cast<double>(v.x) - own.x) * battle::kPixelRatio;
-    yToTarget = (static_cast<double>(v.y) - own.y) * battle::kPixelRatio;
-    distToTarget = std::sqrt(xToTarget * xToTarget + yToTarget * yToTarget);
-    ChangeDirect();
-    if (IfTouchTarget()) {
-        exploded = Damage(targetCtr.get(), true);
-        if (exploded) DestroySelf(explodeDelay);
-    } else if (m_speed > 0 && distToTarget >= 1e-5) {
-        // Past the aim point the next step turns back: the ball sways across it.
-        const double step = m_speed * dt;
-        directX = xToTarget / distToTarget * step;
-        directY = yToTarget / distToTarget * step;
-        transform()->SetPosition({own.x + static_cast<float>(directX / battle::kPixelRatio),
-                                  own.y + static_cast<float>(directY / battle::kPixelRatio), own.z});
-    }
+void LightBallAttack::Move() {
+    // Past the aim point the next step turns back: the ball sways across it.
+    BulletBase::Move();
+    directX = lastMoved.x * battle::kPixelRatio;
+    directY = lastMoved.y * battle::kPixelRatio;
 }
 
 bool LightBallAttack::IfTouchTarget() {

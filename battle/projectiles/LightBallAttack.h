@@ -18,7 +18,8 @@ public:
 
     void OnCreate() override;
     void Attack(eng::GameObject* self, eng::GameObject* target, WeaponBase* weapon) override;
-    void Update() override;
+    eng::Vec3 AimPoint(const eng::GameObject&) const override { return v; }
+    void Move() override;
     void ChangeDirect() override {}
     bool IfTouchTarget() override;
     bool Damage(BattleShipController* target, bool audioPlay) override;

@@ -30,8 +30,12 @@ void MissileAttack::DrawCurve() {
     // Straight from the engine's stream, never reseeded: the missiles of one frame must not all
     // bulge the same way, and a seeded run still repeats them.
     right = eng::Random::Range(0, 200) < 100;
-    p = static_cast<float>(eng::Random::Range(100, 150)) / 100.0f;
-    flank = static_cast<float>(eng::Random::Range(300, 500)) / 100.0f;
+    DrawBulge(100, 150, 300, 500, 100.0f);
+}
+
+void MissileAttack::DrawBulge(int pLo, int pHi, int fLo, int fHi, float per) {
+    p = static_cast<float>(eng::Random::Range(pLo, pHi)) / per;
+    flank = static_cast<float>(eng::Random::Range(fLo, fHi)) / per;
 }
 
 void MissileAttack::Update() {

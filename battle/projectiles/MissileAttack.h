@@ -23,4 +23,9 @@ public:
     void Move() override;
     void ChangeDirect() override;
     void DestroySelf(float delay) override;
+
+protected:
+    // The bulge's size drawn from the engine's stream: p in [pLo, pHi) and flank in [fLo, fHi), both
+    // divided by `per`.
+    void DrawBulge(int pLo, int pHi, int fLo, int fHi, float per);
 };

@@ -6,7 +6,6 @@
 #include "battle/ship/BattleShipController.h"
 #include "battle/weapons/WeaponBase.h"
 #include "data/fleet/CheckedInt.h"
-#include "engine/time/Time.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/util/MathUtil.h"
@@ -40,18 +39,8 @@ void SectorCannonAttack::Update() {
     if (!alive() || Grid::timePause || stopMove || inDestroy) return;
     CauseHarm();
     if (stopMove) return;
-    const eng::Vec3 own = transform()->position();
-    const double dx = (static_cast<double>(endPosition.x) - own.x) * battle::kPixelRatio;
-    const double dy = (static_cast<double>(endPosition.y) - own.y) * battle::kPixelRatio;
-    const double dist = std::sqrt(dx * dx + dy * dy);
-    if (dist > 50 && m_speed > 0) {
-        const double step = m_speed * eng::Time::deltaTime();
-        lastMoved = {static_cast<float>(dx / dist * step / battle::kPixelRatio),
-                     static_cast<float>(dy / dist * step / battle::kPixelRatio), 0};
-        transform()->SetPosition({own.x + lastMoved.x, own.y + lastMoved.y, own.z});
-    } else {
-        DestroySelf(destroyDelay);
-    }
+    // Flown its 30 units without a hit: back to the pool.
+    if (!StepTowards(endPosition, 50)) DestroySelf(destroyDelay);
 }
 
 void SectorCannonAttack::CauseHarm() {

@@ -82,18 +82,7 @@ void TornadoAttack::Update() {
 }
 
 void TornadoAttack::Wander() {
-    const eng::Vec3 own = transform()->position();
-    const double dx = (static_cast<double>(endPosition.x) - own.x) * battle::kPixelRatio;
-    const double dy = (static_cast<double>(endPosition.y) - own.y) * battle::kPixelRatio;
-    const double dist = std::sqrt(dx * dx + dy * dy);
-    if (dist > 50 && m_speed > 0) {
-        const double step = m_speed * eng::Time::deltaTime();
-        lastMoved = {static_cast<float>(dx / dist * step / battle::kPixelRatio),
-                     static_cast<float>(dy / dist * step / battle::kPixelRatio), 0};
-        transform()->SetPosition({own.x + lastMoved.x, own.y + lastMoved.y, own.z});
-    } else {
-        ChangeOrientation();
-    }
+    if (!StepTowards(endPosition, 50)) ChangeOrientation();
 }
 
 void TornadoAttack::ChangeOrientation() {

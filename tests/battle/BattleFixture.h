@@ -100,6 +100,13 @@ protected:
         BattleUnitTest::TearDown();
     }
     BattleSceneManager* Manager() const { return Grid::battleSceneManager.get(); }
+    // The records of one side's ships, in slot order.
+    static std::vector<BattleShipController*> Side(const ShipArray& side) {
+        std::vector<BattleShipController*> out;
+        for (const auto& r : side)
+            if (auto* c = BattleShipController::Of(r.get())) out.push_back(c);
+        return out;
+    }
     // Closes the opening talk the way its close action does, so the fight runs.
     void StartFight() {
         for (int i = 0; i < 8 && TimePause::GetCount() > 0; ++i) {

@@ -14,15 +14,6 @@
 #include <set>
 #include "tests/battle/BattleFixture.h"
 
-namespace {
-std::vector<BattleShipController*> Side(const ShipArray& side) {
-    std::vector<BattleShipController*> out;
-    for (const auto& r : side)
-        if (auto* c = BattleShipController::Of(r.get())) out.push_back(c);
-    return out;
-}
-}  // namespace
-
 class BattleScene : public BattleSceneTest {
 protected:
     // A battle against fleet row `fleet` of "pfleet" with some cells replaced, reached through the

@@ -18,14 +18,6 @@
 #include "tests/battle/BattleFixture.h"
 #include "tests/data/SampleCopy.h"
 
-namespace {
-std::vector<BattleShipController*> Side(const ShipArray& side) {
-    std::vector<BattleShipController*> out;
-    for (const auto& r : side)
-        if (auto* c = BattleShipController::Of(r.get())) out.push_back(c);
-    return out;
-}
-}  // namespace
 
 class Skills : public BattleSceneTest {
 protected:

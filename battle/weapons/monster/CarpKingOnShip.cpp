@@ -12,21 +12,6 @@
 
 REGISTER_COMPONENT(CarpKingOnShip);
 
-void CarpKingOnShip::InitEquips() {
-    isLongAtk = true;
-    explodeEffect = "Blast_3";
-    if (BattleShipController* c = controller.get()) {
-        fireInterval = c->m_longDistAtkCoolTime;
-        range = static_cast<float>(c->m_longDistAtkRange);
-    }
-    go = gameObject()->FindDeep("Goldfin");
-}
-
-bool CarpKingOnShip::CanFire() {
-    tLog::Log("---CanFire", "", 3);
-    return true;
-}
-
 float CarpKingOnShip::FireEffect() { return Cycle({"rake", "Goldfin1", 0.78f}, {"bubble", "Goldfin2", 0.68f}); }
 
 void CarpKingOnShip::Fire() {

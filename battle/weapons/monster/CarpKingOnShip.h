@@ -6,8 +6,8 @@
 class CarpKingOnShip : public MonsterWeapon {
     ENG_COMPONENT_NOCOPY(CarpKingOnShip)
 public:
-    void InitEquips() override;
-    bool CanFire() override;
+    void InitEquips() override { InitRanged("Blast_3", "Goldfin"); }
+    bool CanFire() override { return AnyRange(); }
     float FireEffect() override;
     void Fire() override;
 

@@ -2,6 +2,7 @@
 
 #include "battle/ship/BattleShipController.h"
 #include "battle/weapons/monster/MonsterParts.h"
+#include "shell/log/tLog.h"
 
 REGISTER_COMPONENT(MonsterWeapon);
 
@@ -22,4 +23,19 @@ void MonsterWeapon::InitLongRange(const char* effect) {
     }
     if (eng::GameObject* point = gameObject()->FindDeep("FirePoint")) firePoint = point->transform();
     go = monster::AnimatedChild(gameObject());
+}
+
+void MonsterWeapon::InitRanged(const char* effect, const char* body) {
+    isLongAtk = true;
+    explodeEffect = effect;
+    if (BattleShipController* c = controller.get()) {
+        fireInterval = c->m_longDistAtkCoolTime;
+        range = static_cast<float>(c->m_longDistAtkRange);
+    }
+    go = gameObject()->FindDeep(body);
+}
+
+bool MonsterWeapon::AnyRange() {
+    tLog::Log("---CanFire", "", 3);
+    return true;
 }

@@ -25,4 +25,8 @@ protected:
     // The long-range set-up shared by the puffer and the dragon: the ship's cannon cool-down, range
     // and crew kill, and its "FirePoint".
     void InitLongRange(const char* effect);
+    // The set-up of the whale and the carp king: cool-down and range, no crew kill, their named body.
+    void InitRanged(const char* effect, const char* body);
+    // The whale and the carp king fire at any distance, in any state but stunned.
+    bool AnyRange();
 };

@@ -10,21 +10,6 @@
 
 REGISTER_COMPONENT(WhaleAtkOnShip);
 
-void WhaleAtkOnShip::InitEquips() {
-    isLongAtk = true;
-    explodeEffect = "Blast_1";
-    if (BattleShipController* c = controller.get()) {
-        fireInterval = c->m_longDistAtkCoolTime;
-        range = static_cast<float>(c->m_longDistAtkRange);
-    }
-    go = gameObject()->FindDeep("Whale");
-}
-
-bool WhaleAtkOnShip::CanFire() {
-    tLog::Log("---CanFire", "", 3);
-    return true;
-}
-
 float WhaleAtkOnShip::FireEffect() { return Cycle({"skill", "Whale2", 0.78f}, {"fire", "Whale1", 0.78f}); }
 
 void WhaleAtkOnShip::Fire() {

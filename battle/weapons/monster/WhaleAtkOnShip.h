@@ -8,8 +8,8 @@ class WhaleAtkOnShip : public MonsterWeapon {
 public:
     int32_t pointNum = 0;
 
-    void InitEquips() override;
-    bool CanFire() override;
+    void InitEquips() override { InitRanged("Blast_1", "Whale"); }
+    bool CanFire() override { return AnyRange(); }
     float FireEffect() override;
     void Fire() override;
 };
