@@ -7,6 +7,8 @@
 #include "battle/projectiles/TornadoAttack.h"
 #include "battle/skills/BattleSkillUI.h"
 #include "battle/skills/SkillController.h"
+#include "battle/camera/BattleCameraFlow.h"
+#include "battle/ui/ZoomingUI.h"
 #include "battle/weapons/skill/TornadoOnShip.h"
 #include "data/player/UserData.h"
 #include "engine/scene/Scene.h"
@@ -31,7 +33,7 @@ protected:
         theirs = Side(Manager()->enemyShips);
     }
     void TearDown() override {
-        Grid::battlespeedup = false;
+        if (ZoomingUI::HasInstance()) ZoomingUI::GetInstance()->isTimeScale = false;
         BattleSceneTest::TearDown();
     }
     void Give(BattleShipController* c, const char* id) { c->skill = Skill::ById(id); }
@@ -217,15 +219,21 @@ TEST_F(Skills, BoardingBoostServesTheNextSwordHitOnlyAndSlowsTime) {
 
 TEST_F(Skills, TornadoWithoutTargetFiresNothingButSlowsAndSlowMotionEndsAtTheBattleSpeed) {
     StartFight();
-    Grid::battlespeedup = true;
+    ZoomingUI::GetInstance()->isTimeScale = true;
     eng::Time::SetTimeScale(2);
     BattleShipController* user = ours[2];
     Give(user, "3815");
     user->m_targetShip.reset();
     BattleSkillUI::GetInstance()->Hide();
+    BattleCameraFlow* cam = Manager()->battleCameraFlow.get();
+    ASSERT_TRUE(cam);
+    const ObserveModel before = cam->observeModel;
     k->ShowSkill(user, false);
     EXPECT_NEAR(eng::Time::timeScale(), 0.1f, 1e-6);
     EXPECT_FALSE(user->GetComponent<TornadoOnShip>());
+    // The camera closes in on the user, one step, and steps back when the slow motion ends.
+    EXPECT_EQ(cam->target.get(), user->gameObject());
+    EXPECT_NE(cam->observeModel, before);
     int frames = 0;
     while (BattleSkillUI::GetInstance()->hide && frames < 2000) {
         h->Step(1);
@@ -233,6 +241,7 @@ TEST_F(Skills, TornadoWithoutTargetFiresNothingButSlowsAndSlowMotionEndsAtTheBat
     }
     EXPECT_FALSE(BattleSkillUI::GetInstance()->hide);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 2) << "back to the battle speed, not 1";
+    EXPECT_EQ(cam->observeModel, before);
 }
 
 TEST_F(Skills, BarrageFiresFiveMissilesFourHundredthsApartAndIsOfferedOnlyToTheOwnCaptain) {
