@@ -1,5 +1,7 @@
 #include "port/PortParts.h"
 
+#include "port/wharf/WharfParts.h"
+
 const std::vector<PortParts::Resource>& PortParts::RequiredParts() {
     using K = DialogParts::Part::Kind;
     static const std::vector<Resource> parts = [] {
@@ -25,7 +27,7 @@ const std::vector<PortParts::Resource>& PortParts::RequiredParts() {
         for (const char* o : {"adequate_1", "adequate_2", "adequate_3", "little_sea", "little_sea_Red", "Chicken_Pop", "chinese"})
             team.push_back({o, K::Object});
 
-        return std::vector<Resource>{
+        std::vector<Resource> all{
             {"UI/Port/PortMain", main, {}},
             {"UI/Port/PortLittleShip", {}, {}},
             {"UI/Port/BackBtn", {{"backBtn", K::Button}}, {}},
@@ -42,6 +44,8 @@ const std::vector<PortParts::Resource>& PortParts::RequiredParts() {
               {"Tid_003", K::Text}, {"rareTxt", K::Text}, {"reportBtn", K::Button}},
              {}},
         };
+        for (const Resource& r : WharfParts::RequiredParts()) all.push_back(r);
+        return all;
     }();
     return parts;
 }

@@ -90,7 +90,7 @@ std::vector<TableInfo> MakeTables() {
         {"npcchat", TableKind::RowClass, {}, {"message"}, {}, {}},
         {"npcdeck", TableKind::RowClass, {}, {"card"}, {}, {}},
         {"npctype", TableKind::RowClass, {}, {}, {}, {}},
-        {"outPortTalk", TableKind::Raw, {}, {}, {}, {}},
+        {"outPortTalk", TableKind::Raw, kTalkColumns, kTalkColumns, {"part"}, {}},
         {"pfleet", TableKind::RowClass, {}, {}, {}, {}},
         {"port", TableKind::RowClass, {}, {}, {}, {}},
         {"PortBuild", TableKind::RowClass, {}, {}, {}, {}},

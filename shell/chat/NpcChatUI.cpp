@@ -13,7 +13,7 @@
 #include "data/player/UserData.h"
 #include "fleet/ShipMainUI.h"
 #include "governance/PalaceMainUI.h"
-#include "port/WharfManager.h"
+#include "port/wharf/WharfManager.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"

@@ -123,5 +123,14 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "Tid_721", "Tid_722", "Tid_723", "Tid_724", "Tid_873", "Tid_877", "Tid_1082", "Tid_1083"})
         ids.push_back({"zh", t});
     ids.push_back({"TaskTalk_zh", "TaskTalk_008"});
+    // The wharf: the departure talk's rows, the story hold, and the texts of supply, repair and split.
+    for (const char* k : {"noSailor", "noWater", "noFood", "noNeedSailor", "engineNoSailor", "captainNoSailor", "hpNotGood",
+                          "soso", "can"})
+        ids.push_back({"outPortTalk", k});
+    ids.push_back({"elsetalk", "20001"});
+    for (const char* t : {"chatId_134", "chatId_146", "chatId_147", "chatId_148", "chatId_185", "chatId_232", "chatId_233"})
+        ids.push_back({"chatId_zh", t});
+    for (const char* t : {"Tid_22", "Tid_304", "Tid_299", "Tid_648"}) ids.push_back({"zh", t});
+    ids.push_back({"chatId_zh", "chatId_224"});
     return ids;
 }

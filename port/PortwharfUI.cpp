@@ -1,5 +1,0 @@
-#include "port/PortwharfUI.h"
-
-#include "shell/log/NotBuiltYet.h"
-
-void PortwharfUI::InitPortwharfUI() { NotBuiltYet("PortwharfUI::InitPortwharfUI"); }

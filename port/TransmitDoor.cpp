@@ -1,7 +1,0 @@
-#include "port/TransmitDoor.h"
-
-#include "shell/log/NotBuiltYet.h"
-
-void TransmitDoor::InitTransmitDoorPanel(SecretTreasure*, bool) {
-    NotBuiltYet("TransmitDoor::InitTransmitDoorPanel");
-}
