@@ -5,6 +5,7 @@
 #include "governance/HeadUI.h"
 #include "port/PortSenceUI.h"
 #include "port/TeamInfoUI.h"
+#include "port/gate/TransmitDoor.h"
 #include "shell/chat/StreetNpcChatUI.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/ReminderUI.h"
@@ -15,6 +16,7 @@
 #include "story/CatUI.h"
 
 void CommonUI::InitMainUI() {
+    TransmitDoor::InstallEntry();  // the secret treasure opens the gate from any HUD
     InitEarth();
     HeadUI::InitHeadUI();
     CatUI::InitCatUI();
@@ -23,6 +25,7 @@ void CommonUI::InitMainUI() {
 }
 
 void CommonUI::InitPortInsideUI() {
+    TransmitDoor::InstallEntry();  // the secret treasure opens the gate from any HUD
     HeadUI::InitHeadUI();
     PortSenceUI::GetInstance()->InitPortLittleShip();
     TeamInfoUI::GetInstance()->InitTeamInfoUI();
@@ -30,6 +33,7 @@ void CommonUI::InitPortInsideUI() {
 }
 
 void CommonUI::InitShipBodyInsideUI() {
+    TransmitDoor::InstallEntry();  // the secret treasure opens the gate from any HUD
     HeadUI::InitHeadUI();
     TeamInfoUI::GetInstance()->InitTeamInfoUI();
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "explore/DetailUI.h"
 #include "explore/WindUtil.h"
-#include "port/TransmitDoor.h"
+#include "port/gate/TransmitDoorEntry.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/dialogs/ReminderUI.h"
 #include "shell/log/tLog.h"
@@ -146,7 +146,7 @@ void SecretTreasure::Use() {
     if (!c || c->uses != 1) return;
     if (id == "treasure_4") {
         // The gate spends the use when the jump is made.
-        TransmitDoor::InitTransmitDoorPanel(this, false);
+        TransmitDoorEntry::Open(this, false);
     } else if (id == "treasure_8") {
         // Nothing left to spend: no free wind.
         if (useNumber <= 0 && extraNumber <= 0) return;
