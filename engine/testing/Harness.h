@@ -92,6 +92,11 @@ public:
     // Returns false with `error` set to fail the script.
     using Command = std::function<bool(Context&, std::string& error)>;
     static void RegisterCommand(const std::string& name, std::string usage, Command command);
+    // A check run after every line of every script: false (with `error` set) fails the script at
+    // that line. For faults that surface inside the game rather than in a command, such as a
+    // queued value that the game's own call later refuses.
+    using Check = std::function<bool(std::string& error)>;
+    static void RegisterAfterLineCheck(Check check);
 
     explicit ScriptRunner(Harness& h) : h_(h) {}
     // 0 when every line ran and every expectation held; 1 on the first failure (after printing the

@@ -18,6 +18,10 @@ struct Entry {
     ScriptRunner::Command fn;
 };
 std::map<std::string, Entry>& Commands();
+std::vector<ScriptRunner::Check>& AfterLineChecks() {
+    static std::vector<ScriptRunner::Check> checks;
+    return checks;
+}
 
 // Words split on blanks; "double quotes" keep blanks inside one word.
 bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
@@ -189,6 +193,8 @@ void ScriptRunner::RegisterCommand(const std::string& name, std::string usage, C
     Commands()[name] = {std::move(usage), std::move(command)};
 }
 
+void ScriptRunner::RegisterAfterLineCheck(Check check) { AfterLineChecks().push_back(std::move(check)); }
+
 int ScriptRunner::RunFile(const std::string& path) {
     std::string text, err;
     if (!Files::ReadFile(path, text, &err)) {
@@ -243,6 +249,14 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name) {
         if (!fn(ctx, error)) {
             std::fprintf(stdout, "script %s:%d: %s\n  failed: %s\n  usage: %s\n", name.c_str(), l.number,
                          l.text.c_str(), error.c_str(), Commands()[l.words[0]].usage.c_str());
+            std::fputs(h_.DumpTree().c_str(), stdout);
+            std::fflush(stdout);
+            return 1;
+        }
+        for (const Check& check : AfterLineChecks()) {
+            if (check(error)) continue;
+            std::fprintf(stdout, "script %s:%d: %s\n  failed: %s\n", name.c_str(), l.number, l.text.c_str(),
+                         error.c_str());
             std::fputs(h_.DumpTree().c_str(), stdout);
             std::fflush(stdout);
             return 1;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <deque>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -24,6 +26,9 @@ void ReportInfo(const std::string& line) { util_report::Info(line); }
 int64_t DefaultClockMs() { return static_cast<int64_t>(std::floor(eng::Time::unscaledTime() * 1000.0)); }
 
 std::function<int64_t()> g_clock;
+
+std::deque<double> g_forced;
+std::optional<std::string> g_forcedError;
 
 // The fixed-seed generator and the seed it was made from. That seed is tracked apart from
 // seedFixation: InitSeedFixation moves seedFixation without touching the generator, and a draw
@@ -56,6 +61,8 @@ void EnsureResetHook() {
         g_rd.reset();
         g_rdSeed = -1;
         g_clock = nullptr;
+        g_forced.clear();
+        g_forcedError.reset();
     });
 }
 
@@ -97,7 +104,44 @@ void MathUtil::ChangeSeed() {
     MakeRd(seedFixation);
 }
 
+namespace {
+
+// The next forced value when it lies in [min, max) (`whole`) or [min, max]; none, with the
+// refusal recorded, when it does not.
+std::optional<double> TakeForced(double min, double max, bool whole) {
+    if (g_forced.empty()) return std::nullopt;
+    const double v = g_forced.front();
+    g_forced.pop_front();
+    const bool fits = whole ? (v == std::floor(v) && v >= min && v < max) : (v >= min && v <= max);
+    if (fits) return v;
+    auto num = [](double d) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", d);
+        return std::string(buf);
+    };
+    const std::string range = "[" + num(min) + ", " + num(max) + (whole ? ")" : "]");
+    g_forcedError = "forced draw " + num(v) + " is outside the call's range " + range;
+    ReportError("MathUtil: " + *g_forcedError + "; drawn from the generator instead");
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MathUtil::ForceDraws(const std::vector<double>& values) {
+    EnsureResetHook();
+    g_forced.insert(g_forced.end(), values.begin(), values.end());
+}
+
+size_t MathUtil::ForcedDrawsLeft() { return g_forced.size(); }
+
+std::optional<std::string> MathUtil::TakeForcedDrawError() {
+    std::optional<std::string> e = std::move(g_forcedError);
+    g_forcedError.reset();
+    return e;
+}
+
 int MathUtil::GetIntRandom(int min, int max, bool changeSeed) {
+    if (std::optional<double> v = TakeForced(min, max, true)) return static_cast<int>(*v);
     if (seed == -1 || changeSeed) ChangeSeed();
     else ReportInfo("保持随机数种子为:" + std::to_string(seed));
     eng::Random::InitState(SeedBits(seed));
@@ -105,6 +149,7 @@ int MathUtil::GetIntRandom(int min, int max, bool changeSeed) {
 }
 
 float MathUtil::GetFloatRandom(float min, float max, bool changeSeed) {
+    if (std::optional<double> v = TakeForced(min, max, false)) return static_cast<float>(*v);
     if (seed == -1 || changeSeed) ChangeSeed();
     else ReportInfo("保持随机数种子为:" + std::to_string(seed));
     eng::Random::InitState(SeedBits(seed));

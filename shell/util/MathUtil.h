@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -37,6 +38,16 @@ public:
     static int RandInt(int start, int end) { return GetIntRandom(start, end, true); }
     // New clock seed; the fixed-seed series starts again from its beginning.
     static void ChangeSeed();
+
+    // ---- forced draws (tests and the runner's force-draw) ----
+    // The next clock-source draws return these, in order, before the generator is asked (and
+    // without touching it). A value outside the drawing call's range, or not whole for an integer
+    // draw, is refused with an error line and kept for TakeForcedDrawError; that call draws from
+    // the generator instead. The queue empties at engine shutdown.
+    static void ForceDraws(const std::vector<double>& values);
+    static size_t ForcedDrawsLeft();
+    // The last refusal, once; none when every forced value fitted its call.
+    static std::optional<std::string> TakeForcedDrawError();
 
     // ---- fixed-seed source ----
     static void InitSeedFixation(int seedRegular);

@@ -9,6 +9,7 @@
 #include "engine/testing/Harness.h"
 #include "shell/core/Grid.h"
 #include "shell/script/ExpectValues.h"
+#include "shell/util/MathUtil.h"
 #include "engine/core/Files.h"
 #include "tests/engine/TestAssets.h"
 #include "tests/shell/ShellFixture.h"
@@ -30,6 +31,27 @@ protected:
         return rc;
     }
 };
+
+// `force-draw` queues numbers for the game's next draws; a number the drawing call cannot take
+// fails the script at the line where the game drew it.
+TEST_F(RunnerCommandsTest, ForcedDrawsReachTheGameAndOneOutOfRangeFailsTheLineThatDrewIt) {
+    static std::vector<int> drawn;
+    drawn.clear();
+    eng::testing::ScriptRunner::RegisterCommand("test-draw", "test-draw   (one draw of 0..5)", [](auto&, std::string&) {
+        drawn.push_back(MathUtil::GetIntRandom(0, 6, true));
+        return true;
+    });
+    std::string out;
+    EXPECT_EQ(Run("force-draw 4 0 5\ntest-draw\ntest-draw\ntest-draw\n", out), 0) << out;
+    EXPECT_EQ(drawn, (std::vector<int>{4, 0, 5}));
+
+    EXPECT_EQ(Run("force-draw 6\ntest-draw\nframes 1\n", out), 1);
+    EXPECT_NE(out.find("test:2: test-draw"), std::string::npos) << out;
+    EXPECT_NE(out.find("outside the call's range"), std::string::npos) << out;
+
+    EXPECT_EQ(Run("force-draw three\n", out), 1);
+    EXPECT_NE(out.find("\"three\" is not a number"), std::string::npos) << out;
+}
 
 TEST_F(RunnerCommandsTest, BadArgumentsAndMissingStateFailWithTheirReason) {
     struct Case {

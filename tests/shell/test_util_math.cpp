@@ -288,3 +288,46 @@ TEST_F(MathUtilTest, EngineResetForgetsTheSeeds) {
 }
 
 }  // namespace
+
+// Forced draws come before the generator, in order, each checked against its own call's range;
+// the generator is not touched by them, and an engine restart forgets what is left.
+TEST_F(MathUtilTest, ForcedDrawsComeFirstInOrderAndEachFitsItsCall) {
+    const std::vector<int> plain = ClockDraws(2);
+    eng::Engine::Shutdown();
+    MathUtil::SetClock([this] { return clockMs_; });
+    eng::Random::InitState(1);
+
+    MathUtil::ForceDraws({3, 0.25, 9});
+    EXPECT_EQ(MathUtil::GetIntRandom(0, 8, true), 3);
+    EXPECT_FLOAT_EQ(MathUtil::GetFloatRandom(0, 1, true), 0.25f);
+    EXPECT_EQ(MathUtil::RandInt(0, 10), 9);
+    EXPECT_FALSE(MathUtil::TakeForcedDrawError());
+    // Then the generator, as though nothing had been forced.
+    EXPECT_EQ(ClockDraws(2), plain);
+
+    struct Case {
+        double forced;
+        bool integer;
+        const char* why;
+    } cases[] = {
+        {8, true, "the integer maximum is left out"},
+        {-1, true, "below the minimum"},
+        {2.5, true, "not whole"},
+        {1.5, false, "above the float maximum"},
+    };
+    for (const Case& c : cases) {
+        MathUtil::ForceDraws({c.forced});
+        const double got = c.integer ? MathUtil::GetIntRandom(0, 8, true) : MathUtil::GetFloatRandom(0, 1, true);
+        EXPECT_NE(got, c.forced) << c.why;
+        EXPECT_TRUE(c.integer ? got >= 0 && got < 8 : got >= 0 && got <= 1) << c.why;
+        EXPECT_TRUE(MathUtil::TakeForcedDrawError()) << c.why;
+        EXPECT_FALSE(MathUtil::TakeForcedDrawError()) << "said once: " << c.why;
+    }
+    // The float maximum itself is in range.
+    MathUtil::ForceDraws({1});
+    EXPECT_FLOAT_EQ(MathUtil::GetFloatRandom(0, 1, true), 1.0f);
+
+    MathUtil::ForceDraws({1, 2});
+    eng::Engine::Shutdown();
+    EXPECT_EQ(MathUtil::ForcedDrawsLeft(), 0u);
+}
