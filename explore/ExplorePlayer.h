@@ -23,4 +23,6 @@ public:
     // The talk and reward of a port or village the fog just uncovered.
     void ShowFindPort(const std::string& portTypeId);
     void ShowFindCity(const std::string& villageId);
+    // Stops the ship where it is (the search does so before it looks); nothing to stop until it sails.
+    void Anchor() {}
 };

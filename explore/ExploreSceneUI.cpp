@@ -2,11 +2,23 @@
 
 #include "data/TimePause.h"
 #include "explore/DetailUI.h"
+#include "explore/hud/ExploreUnfoldUI.h"
+#include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/JudgeUI.h"
 #include "shell/log/NotBuiltYet.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
+#include "shell/ui/UIManager.h"
 #include "world/sections/MapChangeUtil.h"
+
+void ExploreSceneUI::InitUI() {
+    eng::GameObject* panel = UIManager::PushUI(LittleShipPath, &SingletonBase<ExploreSceneUI>::DestroyInstance);
+    if (!panel) return;
+    GetInstance()->LittleShip = panel;
+    DecendantsBag bag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, true);
+    ExploreUnfoldUI::RefreshExploreUnfoldUI(false);
+    DialogParts::OnClick(bag, LittleShipPath, "little_ship", [] { ExploreUnfoldUI::RefreshExploreUnfoldUI(true); });
+}
 
 void ExploreSceneUI::CreateMapChangeUI() {
     bool opened = JudgeUI::GetInstance()->InitJudgeUI(
@@ -27,8 +39,6 @@ void ExploreSceneUI::CreateMapChangeUI() {
     TimePause::Add();
     DetailUI::UpdateMoveUI();
 }
-
-void ExploreSceneUI::InitUI() { NotBuiltYet("ExploreSceneUI::InitUI"); }
 
 void ExploreSceneUI::JudgeEnterPortUI(const std::string&) { NotBuiltYet("ExploreSceneUI::JudgeEnterPortUI"); }
 

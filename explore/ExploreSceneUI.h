@@ -1,20 +1,26 @@
 #pragma once
-// The sea map's panels, in the least form the section change and the sea map need until they are built.
+// The ship button "Explore/LittleShip" over the sea map, the yes/no questions for leaving the
+// section and entering a port, and the landing screens of villages and supply ports.
 #include <string>
 
-class ExploreSceneUI {
+#include "engine/core/GameObject.h"
+#include "shell/ui/SingletonBase.h"
+
+class ExploreSceneUI : public SingletonBase<ExploreSceneUI> {
 public:
-    ExploreSceneUI() = delete;
+    inline static const std::string LittleShipPath = "Explore/LittleShip";
+
+    eng::Ref<eng::GameObject> LittleShip;
+
+    // The ship button; the action menu opens with it when it was left open.
+    static void InitUI();
 
     // The section-change question ("chatId_275"). It holds one game-time pause level while open,
     // taken only when it did open; no gives it back, yes asks MapChangeUtil whether the ship may
     // cross and, when it may, crosses and loads the sea map again.
     static void CreateMapChangeUI();
-
-    // The ship button and, when it was left open, the action menu.
-    static void InitUI();
-    // The enter-port confirmation of a touched port.
-    static void JudgeEnterPortUI(const std::string& portTypeId);
+    // The enter-port question of a touched port.
+    static void JudgeEnterPortUI(const std::string& portId);
     // The landing screens; each keeps the pause level the landing offer took.
     static void InitVillageUI(const std::string& villageId);
     static void InitSupplyPortUI();

@@ -1,6 +1,7 @@
 #pragma once
-// The catch card ("Explore/FishingHarves"). So far the card of a secret treasure the port hands
-// over; the fish and the rest of the catch come with the fishing.
+// The catch card "Explore/FishingHarves": a fish just caught, or a secret treasure just acquired
+// at sea or in port. It only shows; its "reportBtn" closes it, gives back one game-time pause
+// level and hands control back through the caller's callback.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,12 @@ public:
     eng::Ref<eng::GameObject> fishingHarvesUI;
     DecendantsBag fishingHarvesUIDecendantsBag;
 
-    // The treasure's picture, name and description; "reportBtn" closes the card, gives back one
-    // pause level and calls back.
-    void InitTreasure(const SecretTreasure& item, Global::CallBack callback);
+    // The fish's card with its grade and the count; the button then reports story event "7" with
+    // the fish, after the callback's grant. False when the card could not be shown.
+    bool Init(const std::string& id, int num, Global::CallBack callback);
+    // The treasure's picture, name and description, no grade line. False when not shown.
+    bool InitTreasure(const SecretTreasure& item, Global::CallBack callback);
+
+private:
+    eng::GameObject* Push();
 };

@@ -87,7 +87,7 @@ void HeadUI::RefreshSkillState() {
     NotBuiltYet("HeadUI::RefreshSkillState (the sign)");
 }
 
-std::string HeadUI::GetNumText(int num) {
+std::string HeadUI::GetNumText(int64_t num) {
     if (num < 2000) return std::to_string(num);
     if (num < 20000) return std::to_string(num / 1000) + "K";
     return std::to_string(num / 10000) + "W";

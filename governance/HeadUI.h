@@ -2,6 +2,7 @@
 // The head bar "Common/HeadUI" over the sea map, the port and the ship interior: the fleet's tile,
 // the date and the money. The captain window behind "information" and the new-skill sign come
 // with the captain's window.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ public:
 
     // The head bar's short number: below 2000 as it is, below 20000 whole thousands and "K",
     // otherwise whole ten-thousands and "W" (15500 is "15K", 120000 is "12W").
-    static std::string GetNumText(int num);
+    static std::string GetNumText(int64_t num);
     // Pushes the bar, hides the upload marks and draws it.
     static void InitHeadUI();
     // The per-frame refresh of the head bar: location, date and money; nothing while no bar is shown.

@@ -12,6 +12,7 @@
 
 #include "data/rows/Enums.h"
 #include "shell/util/StandInHook.h"
+#include "story/AnnualTask.h"
 #include "story/RankTask.h"
 
 class Story;
@@ -25,6 +26,8 @@ public:
     std::optional<std::string> curStoryId;             // the main story step; none before a game starts
     std::vector<std::string> sideStorysToTrigger;      // side-story ids waiting for their trigger
     std::shared_ptr<RankTask> ranktask;                 // the rank task under way; none without one
+    // The yearly task, or none. Not saved until the task book that offers it is built.
+    std::shared_ptr<AnnualTask> annualTask;
 
     // A new game: every "sidestory" row of stype "1", in key order, waits for its trigger; the
     // main story begins at "mainstory_1".

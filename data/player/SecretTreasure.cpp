@@ -6,7 +6,7 @@
 #include "data/rows/Cells.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "explore/DetailUI.h"
+#include "data/player/SeaHudHooks.h"
 #include "explore/WindUtil.h"
 #include "port/gate/TransmitDoorEntry.h"
 #include "shell/cache/LanguageUtil.h"
@@ -161,7 +161,7 @@ void SecretTreasure::Use() {
         WindUtil::computeWindd(mapNum);
         WindUtil::computeWindp(mapNum);
         tLog::Log("刷新后风向:" + WindUtil::windd() + " 风力:" + WindUtil::windp(), "", 1);
-        DetailUI::UpdateWindUI();
+        SeaHudHooks::UpdateWind();
     }
 }
 

@@ -7,7 +7,7 @@
 #include "data/rows/Cells.h"
 #include "data/rows/items/GemConf.h"
 #include "data/rows/trade/MaterialConf.h"
-#include "explore/DetailUI.h"
+#include "data/player/SeaHudHooks.h"
 #include "shell/core/Global.h"
 #include "shell/dialogs/PopBox.h"
 #include "shell/log/tLog.h"
@@ -46,7 +46,7 @@ void ChangeHonor(int32_t& honor, int32_t num, bool noShow, const std::string& co
     // Frozen at exactly the cap, both ways.
     if (honor == Global::maxHonor) return;
     honor = Clamp32(std::min<int64_t>(static_cast<int64_t>(honor) + num, Global::maxHonor));
-    DetailUI::UpdatePrestigeUI();
+    SeaHudHooks::UpdatePrestige();
     if (!noShow) Toast(code, code, num);
 }
 

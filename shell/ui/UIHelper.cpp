@@ -1,5 +1,6 @@
 #include "shell/ui/UIHelper.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "shell/cache/LanguageUtil.h"
@@ -53,6 +54,14 @@ void UIHelper::AddButtonScale(eng::GameObject* child, bool) {
     if (button->transition != eng::Selectable::Transition::SpriteSwap)
         button->transition = eng::Selectable::Transition::SpriteSwap;
     child->AddComponent<ButtonScale>();
+}
+
+void UIHelper::SetButtonEnabled(eng::GameObject* child, bool on) {
+    if (!child) return;
+    if (auto* button = child->GetComponent<eng::Button>()) button->interactable = on;
+    auto* group = child->GetComponent<eng::CanvasGroup>();
+    if (!group) group = child->AddComponent<eng::CanvasGroup>();
+    group->alpha = on ? 1.0f : 0.45f;
 }
 
 void UIHelper::RemoveButtonScale(eng::GameObject* child, bool) {

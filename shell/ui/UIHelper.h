@@ -18,6 +18,9 @@ public:
     static DecendantsBag BuildChildBag(eng::GameObject* father);
     static void AddButtonScale(eng::GameObject* child, bool scale = true);
     static void RemoveButtonScale(eng::GameObject* child, bool scale = true);
+    // Turns a button on or off and makes it look so: the press effect keeps a disabled button
+    // looking live, so the button and its label are faded through a canvas group.
+    static void SetButtonEnabled(eng::GameObject* child, bool on);
     static void SetHideOrShowByTag(eng::GameObject* go, const std::string& tag, bool show);
     // The bag's object of `name`, or null (a missing part is the caller's data error).
     static eng::GameObject* Get(const DecendantsBag& bag, const std::string& name);

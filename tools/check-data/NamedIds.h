@@ -85,7 +85,7 @@ inline std::vector<rows::NamedId> NamedIds() {
     for (const char* r : {"C", "B", "A", "S", "SS"}) ids.push_back({"npcdeck", std::string("market_") + r});
     for (int i = 1; i <= 21; ++i) ids.push_back({"secretweapon", "secretweapon_" + std::to_string(i)});
     // Chats the chat boxes and runner scripts queue by id.
-    for (const char* c : {"30001", "30003", "35010"}) ids.push_back({"elsetalk", c});
+    for (const char* c : {"30001", "30003", "35010", "treasure_2"}) ids.push_back({"elsetalk", c});
     // Texts the chat boxes, their panels and the after-battle talk show by id.
     for (const char* t : {"cmsg_chat_name_6001", "cmsg_chat_name_6004"}) ids.push_back({"cmsg_zh", t});
     for (const char* t : {"chatId_144", "chatId_446"}) ids.push_back({"chatId_zh", t});
@@ -132,5 +132,10 @@ inline std::vector<rows::NamedId> NamedIds() {
         ids.push_back({"chatId_zh", t});
     for (const char* t : {"Tid_22", "Tid_304", "Tid_299", "Tid_648"}) ids.push_back({"zh", t});
     ids.push_back({"chatId_zh", "chatId_224"});
+    // The sea HUD, its menu, the salvage and the cards.
+    for (const char* t : {"Tid_1022", "Tid_1023", "Tid_911", "Tid_405", "Tid_752", "Tid_884", "Tid_885", "Tid_927",
+                          "Tid_905"})
+        ids.push_back({"zh", t});
+    ids.push_back({"chatId_zh", "chatId_170"});
     return ids;
 }
