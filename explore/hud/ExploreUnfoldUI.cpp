@@ -115,7 +115,10 @@ void ExploreUnfoldUI::Salvage() {
         if (eng::GameObject* b = box.get()) UIManager::PopSpecifiedUI(b);
     };
     UserData* ud = Grid::userData.get();
-    SecretTreasure* found = ud ? ud->backpack.GetSecretTreasure(treasureID) : nullptr;
+    SecretTreasure* found = nullptr;
+    if (ud)
+        for (SecretTreasure& s : ud->backpack.GetAllSecretTreasures())
+            if (s.id == treasureID) found = &s;
     if (!found || !found->GetConf()) {
         tLog::LogError("ExploreUnfoldUI::Salvage: the backpack has no secret treasure \"" + treasureID +
                            "\" with a row; nothing salvaged",

@@ -5,8 +5,6 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
 #include "explore/hud/SeaHudParts.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
@@ -25,16 +23,7 @@ TEST_F(SeaHudResourcesTest, EveryPanelHasItsPartsOnceAndItsTextIdsInTheLanguageT
         ASSERT_TRUE(root);
         EXPECT_TRUE(root->GetComponent<eng::Canvas>());
         ExpectOwnNamesAndKnownTextIds(root);
-        for (const DialogParts::Part& p : parts) {
-            eng::GameObject* g = root->FindDeep(p.name);
-            ASSERT_TRUE(g) << p.name;
-            if (p.kind == DialogParts::Part::Kind::Text) EXPECT_TRUE(g->GetComponent<eng::Text>()) << p.name;
-            if (p.kind == DialogParts::Part::Kind::Button) {
-                auto* b = g->GetComponent<eng::Button>();
-                ASSERT_TRUE(b) << p.name;
-                EXPECT_NE(b->transition, eng::Selectable::Transition::None) << p.name;
-            }
-        }
+        ExpectParts(root, parts);
     }
     LanguageUtil::ResetForTest();
     JsonDataManager::Clear();
