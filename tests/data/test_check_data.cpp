@@ -51,6 +51,9 @@ TEST_F(RowsTest, BrokenCopyReportsEveryFaultInOneRunAndFails) {
     copy.Write("goods.json", "{\"5001\": {\"id\": \"5001\"}," + goods.substr(goods.find('{') + 1));
     copy.Write("Ship.json", "{}");                                        // a case-only twin
     copy.Write("notes.txt", "x");                                         // a stray file
+    for (const char* f : {"Sprites/battle/a.png", "Sprites/Battle/b.png", "Prefabs/UI/Dock.json", "Prefabs/UI/dock.json"})
+        ASSERT_TRUE(eng::Files::MakeDirs(copy.dir() + "/" + std::string(f).substr(0, std::string(f).rfind('/'))) &&
+                    eng::Files::WriteFileAtomic(copy.dir() + "/" + f, "{}"));  // case-only twins among the assets
 
     std::string out;
     EXPECT_EQ(RunCheckData(copy.dir(), out), 1);
@@ -62,6 +65,8 @@ TEST_F(RowsTest, BrokenCopyReportsEveryFaultInOneRunAndFails) {
              "table \"goods\" row \"5001\": the row key appears twice",
              "JsonData/ship.json: differs from JsonData/Ship.json only in case",
              "JsonData/notes.txt: a stray file",
+             "Sprites/battle: differs from Sprites/Battle only in case",
+             "Prefabs/UI/dock.json: differs from Prefabs/UI/Dock.json only in case",
          })
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n--- output:\n" << out;
     EXPECT_NE(out.find(" errors\n"), std::string::npos) << "a count line ends the report";

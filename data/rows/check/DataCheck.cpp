@@ -57,6 +57,8 @@ public:
         for (auto& n : namedIds)
             if (!Has(n.table, n.id)) Err(ErrorLine(n.table, n.id, "", "no such row, but the code names it"));
         Prefabs();
+        CaseTwins("Sprites");
+        CaseTwins("Prefabs");
     }
 
     const Json* Table(const std::string& name) const override { return Tab(name); }
@@ -404,6 +406,23 @@ private:
         if (eng::Files::Exists(eng::Files::Join(dir_, "MatIdShow.json"))) {
             ++report_.prefabs;
             for (auto& e : eng::PrefabReader::Validate("MatIdShow")) Err(e);
+        }
+    }
+
+    // Two names in one folder that differ only in case are one file on a case-blind checkout.
+    void CaseTwins(const std::string& top) {
+        std::vector<std::string> stack{top};
+        while (!stack.empty()) {
+            std::string rel = stack.back();
+            stack.pop_back();
+            std::string full = eng::Files::Join(dir_, rel);
+            std::map<std::string, std::string> byLower;
+            for (auto& name : eng::Files::ListDir(full)) {
+                std::string child = rel + "/" + name;
+                if (eng::Files::IsDirectory(eng::Files::Join(full, name))) stack.push_back(child);
+                auto [it, fresh] = byLower.emplace(Lower(name), name);
+                if (!fresh) Err(child + ": differs from " + rel + "/" + it->second + " only in case");
+            }
         }
     }
 
