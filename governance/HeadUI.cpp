@@ -9,6 +9,7 @@
 #include "shell/dialogs/DialogParts.h"
 #include "shell/log/NotBuiltYet.h"
 #include "shell/scene/ExploreSceneInitData.h"
+#include "shell/util/StringUtil.h"
 #include "shell/ui/UIManager.h"
 #include "world/sections/LocationUtil.h"
 
@@ -87,8 +88,4 @@ void HeadUI::RefreshSkillState() {
     NotBuiltYet("HeadUI::RefreshSkillState (the sign)");
 }
 
-std::string HeadUI::GetNumText(int64_t num) {
-    if (num < 2000) return std::to_string(num);
-    if (num < 20000) return std::to_string(num / 1000) + "K";
-    return std::to_string(num / 10000) + "W";
-}
+std::string HeadUI::GetNumText(int64_t num) { return StringUtil::ShortNumText(num); }

@@ -16,8 +16,7 @@ public:
     eng::Ref<eng::GameObject> headUI;
     DecendantsBag HeadUIDecendantsBag;
 
-    // The head bar's short number: below 2000 as it is, below 20000 whole thousands and "K",
-    // otherwise whole ten-thousands and "W" (15500 is "15K", 120000 is "12W").
+    // The head bar's short number (StringUtil::ShortNumText, which model code calls).
     static std::string GetNumText(int64_t num);
     // Pushes the bar, hides the upload marks and draws it.
     static void InitHeadUI();

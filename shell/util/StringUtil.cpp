@@ -95,3 +95,9 @@ void StringUtil::ReplaceAll(std::string& s, const std::string& from, const std::
     if (from.empty()) return;
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
 }
+
+std::string StringUtil::ShortNumText(int64_t num) {
+    if (num < 2000) return std::to_string(num);
+    if (num < 20000) return std::to_string(num / 1000) + "K";
+    return std::to_string(num / 10000) + "W";
+}

@@ -4,6 +4,7 @@
 // A broken list (a count that is not a decimal 32-bit integer, more than three fields, an empty
 // id, a repeated id for StringToDic) is a data error: an error line naming the text, and no
 // result, so the caller abandons what it was doing. An empty text is a valid, empty list.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,4 +30,7 @@ public:
     static std::string ItemsToString(const std::vector<ItemEntry>& items);
     // Replaces every `from` in `s` by `to`, left to right, never inside what was put in.
     static void ReplaceAll(std::string& s, const std::string& from, const std::string& to);
+    // The head bar's short number: below 2000 as it is, below 20000 whole thousands and "K",
+    // otherwise whole ten-thousands and "W" (15500 is "15K", 120000 is "12W").
+    static std::string ShortNumText(int64_t num);
 };

@@ -10,13 +10,13 @@
 #include "data/rows/npc/NpcType.h"
 #include "data/rows/npc/Npcbattle.h"
 #include "data/rows/world/MapConf.h"
-#include "governance/HeadUI.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
 #include "shell/scene/BattleSceneInitData.h"
+#include "shell/util/StringUtil.h"
 #include "world/CurrentSection.h"
 #include "world/PortUtil.h"
 #include "world/events/EventBattle.h"
@@ -71,7 +71,7 @@ void JShip::ShowArrseDiag(const std::string& JShipId) {
     std::optional<JshipConf> row = JshipConf::ById(JShipId);
     if (!row) return;
     const std::string fleetId = row->npc;
-    const std::string t = HeadUI::GetNumText(Grid::userData ? Grid::userData->rank.arrestNumber : 0);
+    const std::string t = StringUtil::ShortNumText(Grid::userData ? Grid::userData->rank.arrestNumber : 0);
     const std::string talkId = JShipId == "jship_6" ? "bfleet_4" : "bfleet_1";
     auto found = rows::FindRow("elsetalk", talkId);
     if (!found) return;
