@@ -18,13 +18,7 @@ void SkillTrouble::Start() {
         StartCoroutine(EndNextFrame());
         return;
     }
-    // The clip is shared by every toast: its end event is added once.
-    if (clip->events.empty()) {
-        eng::AnimationEvent end;
-        end.time = clip->length;
-        end.functionName = "EndAnimation";
-        clip->AddEvent(end);
-    }
+    AnimUtil::AddEndEventOnce(*clip, "EndAnimation");
 }
 
 eng::Coroutine SkillTrouble::EndNextFrame() {

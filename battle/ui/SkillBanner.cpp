@@ -17,13 +17,7 @@ void SkillBanner::Start() {
         StartCoroutine(EndNextFrame());
         return;
     }
-    // The clip is shared by every banner: its end event is added once.
-    if (clip->events.empty()) {
-        eng::AnimationEvent end;
-        end.time = clip->length;
-        end.functionName = "EndAnimation";
-        clip->AddEvent(end);
-    }
+    AnimUtil::AddEndEventOnce(*clip, "EndAnimation");
 }
 
 eng::Coroutine SkillBanner::EndNextFrame() {

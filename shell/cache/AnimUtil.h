@@ -8,4 +8,6 @@ class AnimUtil {
 public:
     // The last of the animator's clips with that name; none when it has none.
     static std::shared_ptr<eng::AnimationClip> GetAnimationClip(const eng::Animator* animator, const std::string& name);
+    // A clip shared by every copy of a panel gets the event at its end once, not once per copy.
+    static void AddEndEventOnce(eng::AnimationClip& clip, const std::string& functionName);
 };
