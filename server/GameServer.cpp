@@ -9,11 +9,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -21,6 +26,7 @@
 #include <vector>
 
 #include "common/IdRules.h"
+#include "common/JsonText.h"
 #include "common/ServerDefaults.h"
 #include "server/SaveShape.h"
 
@@ -57,30 +63,6 @@ int Hex(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-bool FormDecode(std::string_view in, std::string& out) {
-    out.clear();
-    out.reserve(in.size());
-    size_t i = 0;
-    while (i < in.size()) {
-        // Runs of plain characters go over whole; a Base64 field is almost all of them.
-        size_t run = i;
-        while (run < in.size() && in[run] != '%' && in[run] != '+') ++run;
-        out.append(in.data() + i, run - i);
-        if (run == in.size()) break;
-        if (in[run] == '+') {
-            out += ' ';
-            i = run + 1;
-            continue;
-        }
-        if (run + 2 >= in.size()) return false;
-        int hi = Hex(in[run + 1]), lo = Hex(in[run + 2]);
-        if (hi < 0 || lo < 0) return false;
-        out += static_cast<char>(hi * 16 + lo);
-        i = run + 3;
-    }
-    return true;
 }
 
 // The one "data" field of the form; none when it is missing, repeated or badly escaped.
@@ -129,76 +111,17 @@ constexpr const char* kUnsafeName = "the name holds a control or direction chara
 constexpr const char* kNoAccount = "no account has that uid";
 constexpr const char* kBadSlot = "the slot is not 1 to 6";
 
-// UTF-8 as the JSON writer takes it: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool ValidUtf8(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    auto cont = [&](const unsigned char* q, unsigned char lo, unsigned char hi) { return q < end && *q >= lo && *q <= hi; };
-    while (p < end) {
-        unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-        } else if (c >= 0xc2 && c <= 0xdf) {
-            if (!cont(p + 1, 0x80, 0xbf)) return false;
-            p += 2;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            unsigned char lo = c == 0xe0 ? 0xa0 : 0x80, hi = c == 0xed ? 0x9f : 0xbf;
-            if (!cont(p + 1, lo, hi) || !cont(p + 2, 0x80, 0xbf)) return false;
-            p += 3;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            unsigned char lo = c == 0xf0 ? 0x90 : 0x80, hi = c == 0xf4 ? 0x8f : 0xbf;
-            if (!cont(p + 1, lo, hi) || !cont(p + 2, 0x80, 0xbf) || !cont(p + 3, 0x80, 0xbf)) return false;
-            p += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The same bytes as the library's compact dump (no ASCII escaping of other characters), with
-// strings copied in runs: a reply carrying a save is almost all one long string.
-void AppendString(std::string& out, const std::string& s) {
-    if (!ValidUtf8(s)) {
-        out += ojson(s).dump(-1, ' ', false, ojson::error_handler_t::replace);
-        return;
-    }
-    out += '"';
-    size_t run = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(s, run, i - run);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            }
-        }
-        run = i + 1;
-    }
-    out.append(s, run, std::string::npos);
-    out += '"';
-}
-
+// The same bytes as the library's compact dump, strings written in runs.
 void AppendJson(std::string& out, const ojson& v) {
     if (v.is_string()) {
-        AppendString(out, v.get_ref<const std::string&>());
+        tidemark::AppendJsonString(out, v.get_ref<const std::string&>());
     } else if (v.is_object()) {
         out += '{';
         bool first = true;
         for (auto it = v.begin(); it != v.end(); ++it) {
             if (!first) out += ',';
             first = false;
-            AppendString(out, it.key());
+            tidemark::AppendJsonString(out, it.key());
             out += ':';
             AppendJson(out, it.value());
         }
@@ -307,6 +230,53 @@ bool UnsafeName(const std::string& name) {
         }
     }
     return false;
+}
+
+// Written straight into place: a form field is never longer once decoded. A Base64 field is
+// almost all plain characters with a %2B, %2F or %3D every dozen or so.
+bool FormDecode(std::string_view in, std::string& out) {
+    out.resize(in.size());
+    char* const begin = out.data();
+    char* o = begin;
+    const char* p = in.data();
+    const size_t n = in.size();
+    size_t i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        // Sixteen at a time; the cursor only moves past the plain ones. The store stays inside:
+        // the output never runs ahead of the input.
+        if (i + 16 <= n) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            unsigned m = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('%')), _mm_cmpeq_epi8(v, _mm_set1_epi8('+')))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+            if (m == 0) {
+                o += 16;
+                i += 16;
+                continue;
+            }
+            unsigned k = static_cast<unsigned>(__builtin_ctz(m));
+            o += k;
+            i += k;
+        }
+#endif
+        const char c = p[i];
+        if (c == '+') {
+            *o++ = ' ';
+            ++i;
+        } else if (c == '%') {
+            if (i + 2 >= n) return false;
+            int hi = Hex(p[i + 1]), lo = Hex(p[i + 2]);
+            if (hi < 0 || lo < 0) return false;
+            *o++ = static_cast<char>(hi * 16 + lo);
+            i += 3;
+        } else {
+            *o++ = c;
+            ++i;
+        }
+    }
+    out.resize(static_cast<size_t>(o - begin));
+    return true;
 }
 
 // One open connection: what the caps and the request deadline need.
@@ -550,7 +520,7 @@ GameServer::~GameServer() {
     Stop();
     if (watcher_.joinable()) watcher_.join();
     if (daemon_) MHD_stop_daemon(daemon_);
-    else if (listenFd_ >= 0) close(listenFd_);
+    if (listenFd_ >= 0) close(listenFd_);
 }
 
 size_t GameServer::BodyLimit() const {
@@ -598,10 +568,14 @@ bool GameServer::Listen() {
     if (workers == 0) workers = std::clamp(2 * std::thread::hardware_concurrency(), 4u, 64u);
     // The library's own cap sits above ours, so that ours sees, logs and closes each one past it.
     const unsigned libraryCap = static_cast<unsigned>(config_.maxConnections) + 64 + 8 * workers;
+    // Our own thread accepts and hands each connection to one of the library's threads: were the
+    // listening socket in every thread's epoll, each new connection would wake them all, and they
+    // would all queue on the socket's lock to accept it.
     daemon_ = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Http::Access, this,
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG | MHD_ALLOW_SUSPEND_RESUME |
+            MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC,
+        0, nullptr, nullptr, &Http::Access, this,
         MHD_OPTION_EXTERNAL_LOGGER, &Http::Logger, this,
-        MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(listenFd_),
         MHD_OPTION_THREAD_POOL_SIZE, workers,
         MHD_OPTION_CONNECTION_LIMIT, libraryCap,
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(config_.idleSeconds),
@@ -612,6 +586,7 @@ bool GameServer::Listen() {
         MHD_OPTION_URI_LOG_CALLBACK, &Http::UriLog, this,
         MHD_OPTION_END);
     if (!daemon_) return false;
+    acceptor_ = std::thread([this] { Accept(); });
     watcher_ = std::thread([this] { Watch(); });
     for (unsigned i = 0; i < workers; ++i) handlers_.emplace_back([this] { Handlers(); });
     {
@@ -621,6 +596,9 @@ bool GameServer::Listen() {
         serving_ = false;
     }
     watcher_.join();
+    // A listening socket shut down wakes its accept with an error.
+    shutdown(listenFd_, SHUT_RDWR);
+    acceptor_.join();
     // Every handed-over request is answered and its connection resumed before the daemon goes.
     {
         std::lock_guard<std::mutex> lk(jobsMutex_);
@@ -631,8 +609,36 @@ bool GameServer::Listen() {
     handlers_.clear();
     MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
-    listenFd_ = -1;  // closed by the library with the daemon
+    close(listenFd_);
+    listenFd_ = -1;
     return true;
+}
+
+void GameServer::Accept() {
+    Clock::time_point lastLine{};
+    while (true) {
+        sockaddr_storage addr{};
+        socklen_t len = sizeof addr;
+        int fd = accept4(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd >= 0) {
+            // The library closes the socket itself if it cannot take it.
+            MHD_add_connection(daemon_, fd, reinterpret_cast<sockaddr*>(&addr), len);
+            continue;
+        }
+        const int e = errno;
+        {
+            std::lock_guard<std::mutex> lk(stopMutex_);
+            if (stopping_) return;
+        }
+        if (e == EINTR || e == ECONNABORTED || e == EAGAIN || e == EPROTO) continue;
+        // Out of descriptors or memory: wait a little rather than spin, and say so once a second.
+        if (Clock::now() - lastLine > std::chrono::seconds(1)) {
+            lastLine = Clock::now();
+            std::lock_guard<std::mutex> lk(g_logMutex);
+            std::fprintf(stderr, "tidemark-server: cannot accept a connection: %s\n", std::strerror(e));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void GameServer::Stop() {

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,6 +69,8 @@ private:
     int Fail(const FailMode& mode, MHD_Connection* c, int& status);
     size_t BodyLimit() const;
     void Watch();
+    // Takes each new connection off the listening socket and hands it to the library.
+    void Accept();
     // Reads the request, handles it and writes `ex.reply`.
     void Respond(Exchange& ex);
     // Runs `job` on a handler thread (at once when stopping).
@@ -100,6 +103,7 @@ private:
     bool stopping_ = false;
     bool serving_ = false;
     std::thread watcher_;
+    std::thread acceptor_;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsCv_;
@@ -115,5 +119,7 @@ bool BlankName(const std::string& name);
 // A control character (below U+0020, U+007F) or a bidirectional override or isolate
 // (U+202A to U+202E, U+2066 to U+2069): text that would show other than it reads.
 bool UnsafeName(const std::string& name);
+// One field of a form, "%XY" and "+" decoded; false for a "%" not followed by two hex digits.
+bool FormDecode(std::string_view in, std::string& out);
 
 }  // namespace server
