@@ -21,6 +21,14 @@ const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& SeaHu
         {"Explore/FindSpriteUI",
          {{"Image_5_1", K::Object}, {"Image_Text_1", K::Text}, {"Image_Text_2", K::Text}, {"Image_Text_3", K::Text},
           {"Image_Text_4", K::Text}, {"Image_Button_1", K::Button}}},
+        {"Explore/supplyPortUI",
+         {{"Text_8", K::Text}, {"Text_9", K::Text}, {"Text_10", K::Text}, {"Text_11", K::Text}, {"Text_12", K::Text},
+          {"Text_13", K::Text}, {"Text_14", K::Text}, {"Button_1", K::Button}, {"Button_2", K::Button},
+          {"Button_3", K::Button}}},
+        {"Explore/VillageUI",
+         {{"Text_4", K::Text}, {"Text_5", K::Text}, {"Text_6", K::Text}, {"Button_1", K::Button}, {"Button_2", K::Button},
+          {"Button_3", K::Button}, {"Button_4", K::Button}, {"Button_5", K::Button}}},
+        {"Explore/seaReport", {{"reportTxt", K::Text}, {"Button_next", K::Button}}},
     };
     return parts;
 }

@@ -35,11 +35,11 @@ protected:
             return false;
         };
     }
-    // Treasure 7 lies at tile 59_55 of the start section; all its pieces are found.
+    // Treasure 1, whose piece a village gives, lies at tile 59_55 near the start; all its pieces are found.
     SecretTreasure& ReadyTreasure() {
         SecretTreasure* t = nullptr;
         for (SecretTreasure& s : Grid::userData->backpack.GetAllSecretTreasures())
-            if (s.id == "treasure_7") t = &s;
+            if (s.id == "treasure_1") t = &s;
         EXPECT_TRUE(t && t->GetConf());
         t->debrisNumber = t->GetConf()->debrisNeedNumber;
         Grid::player->transform()->SetPosition({0.7f * 58.5f, 0.7f * 54.5f, 0});
@@ -85,7 +85,7 @@ TEST_F(FindsTest, ASearchOnTheSiteSalvagesTheTreasureThroughItsCardAndGivesEvery
     h->Step(1);
     EXPECT_FALSE(UIManager::GetSpecifiedUI("FishingHarves"));
     EXPECT_EQ(Toasts(), toasts + 1);
-    EXPECT_EQ(stories, std::vector<std::string>{"9:treasure_7"});
+    EXPECT_EQ(stories, std::vector<std::string>{"9:treasure_1"});
     EXPECT_EQ(TimePause::GetCount(), 0);
     EXPECT_TRUE(ExploreUnfoldUI::GetInstance()->treasureID.empty());
 

@@ -31,7 +31,7 @@ TEST(SectionChecksTest, EveryRuleReportsABrokenCopy) {
     });
     copy.EditLayout("1001", [](OJson& j) {
         j["tiles"][52][54]["typeId"] = "3";   // the start tile
-        j["tiles"][16][24]["typeId"] = "4";   // treasure_1's site
+        j["tiles"][58][54]["typeId"] = "4";   // treasure_1's site
         j["tiles"][4][4]["typeId"] = "52";
         j["floatings"]["45_31"] = j["floatings"]["45_30"];
         j["pirates"]["40_75"]["id"] = "9999";
@@ -55,7 +55,7 @@ TEST(SectionChecksTest, EveryRuleReportsABrokenCopy) {
              "table \"map\" row \"1009\": no section layout \"MapData/1009\"",
              "layout \"MapData/1010\": no row of table \"map\"",
              "layout \"MapData/1001\": the start tile (53, 55) is not open sea",
-             "layout \"MapData/1001\": the site (17, 25) of treasure \"treasure_1\" is not open sea",
+             "layout \"MapData/1001\": the site (59, 55) of treasure \"treasure_1\" is not open sea",
              "layout \"MapData/1001\": \"tiles\" row 5 column 5: \"typeId\" \"52\" is no tile kind \"0\" to \"51\"",
              "layout \"MapData/1001\": \"floatings\" entry \"45_31\": the key is not its tile \"45_30\"",
              "layout \"MapData/1001\": \"pirates\" entry \"40_75\": fleet \"9999\" is no row of table \"pfleet\"",

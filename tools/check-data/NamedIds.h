@@ -137,5 +137,10 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "Tid_905"})
         ids.push_back({"zh", t});
     ids.push_back({"chatId_zh", "chatId_170"});
+    // The supply port's and the village's lines.
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 134, 146, 147, 231, 232, 233, 388, 401,
+                  402, 403, 404, 405, 406, 477, 478, 479, 495})
+        ids.push_back({"chatId_zh", "chatId_" + std::to_string(i)});
+    ids.push_back({"zh", "Tid_22"});
     return ids;
 }

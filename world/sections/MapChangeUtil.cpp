@@ -18,6 +18,7 @@
 #include "shell/dialogs/JudgeUI.h"
 #include "shell/log/tLog.h"
 #include "shell/scene/ExploreSceneInitData.h"
+#include "shell/ui/UIManager.h"
 #include "world/Map.h"
 
 namespace {
@@ -63,10 +64,18 @@ eng::Vec3 ShipPosition(eng::GameObject* ship) {
     return ship->transform()->position();
 }
 
+// The question as the sea HUD opens it (the HUD's bare yes/no panel), or none.
+eng::GameObject* Question() {
+    if (JudgeUI::HasInstance())
+        if (eng::GameObject* box = JudgeUI::GetInstance()->GetJudgeUI()) return box;
+    return UIManager::GetSpecifiedUI("JudgeUI");
+}
+
 // A refusal or a failed check takes the question down with the level it holds.
 void CloseQuestion() {
-    if (!JudgeUI::HasInstance() || !JudgeUI::GetInstance()->GetJudgeUI()) return;
-    JudgeUI::GetInstance()->DestroyJudgeUI();
+    eng::GameObject* box = Question();
+    if (!box) return;
+    UIManager::PopSpecifiedUI(box);
     TimePause::Reduce();
 }
 
@@ -213,7 +222,7 @@ bool MapChangeUtil::MapPopNeed() {
     }
     if (code.empty()) return true;
     TimePause::Reduce();
-    if (JudgeUI::HasInstance()) JudgeUI::GetInstance()->DestroyJudgeUI();
+    if (eng::GameObject* box = Question()) UIManager::PopSpecifiedUI(box);
     SayRefusal(code, missing);
     return false;
 }
