@@ -48,7 +48,7 @@ void DragAndDropItem::OnBeginDrag(eng::PointerEventData&) {
     copy->name = gameObject()->name + "_drag";
     copy->transform()->SetPosition(gameObject()->transform()->position());
     if (auto* g = copy->GetComponent<eng::Graphic>()) g->raycastTarget = false;
-    for (auto* item : copy->GetComponentsInChildren<DragAndDropItem>()) eng::Object::Destroy(item);
+    for (auto* item : copy->GetComponentsInChildren<DragAndDropItem>()) eng::Object::DestroyImmediate(item);
     // Above the battle line, so the copy is drawn over every cell of both halves.
     if (PortdockFormationUI::HasInstance())
         if (eng::GameObject* line = PortdockFormationUI::GetInstance()->portdockFormationUI.get()) {

@@ -13,7 +13,8 @@ class DragAndDropItem : public eng::Behaviour,
                         public eng::IBeginDragHandler,
                         public eng::IDragHandler,
                         public eng::IEndDragHandler {
-    ENG_COMPONENT_NOCOPY(DragAndDropItem)
+    // Copyable so the drag copy of a piece is made without an error line; the copy drops its own.
+    ENG_COMPONENT(DragAndDropItem)
 public:
     using DragEvent = eng::Event<DragAndDropItem*>;
 
