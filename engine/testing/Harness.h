@@ -88,6 +88,9 @@ public:
         std::vector<std::string> args;
         std::string line;  // the whole line as written
         int lineNumber;
+        // Set by a command, beside its error, when the line itself is wrong (it names nothing the
+        // command can act on) rather than the game: the run ends with 2, as for an unreadable script.
+        bool badScript = false;
     };
     // Returns false with `error` set to fail the script.
     using Command = std::function<bool(Context&, std::string& error)>;
@@ -100,7 +103,7 @@ public:
 
     explicit ScriptRunner(Harness& h) : h_(h) {}
     // 0 when every line ran and every expectation held; 1 on the first failure (after printing the
-    // line, the reason and a dump); 2 when the script cannot be read.
+    // line, the reason and a dump); 2 when the script cannot be read or a line is marked bad.
     int RunFile(const std::string& path);
     int RunText(const std::string& text, const std::string& name = "<script>");
     bool quitRequested() const { return quit_; }

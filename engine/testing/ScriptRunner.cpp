@@ -247,11 +247,11 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name) {
         std::string error;
         Command fn = Commands()[l.words[0]].fn;
         if (!fn(ctx, error)) {
-            std::fprintf(stdout, "script %s:%d: %s\n  failed: %s\n  usage: %s\n", name.c_str(), l.number,
-                         l.text.c_str(), error.c_str(), Commands()[l.words[0]].usage.c_str());
+            std::fprintf(stdout, "script %s:%d: %s\n  %s: %s\n  usage: %s\n", name.c_str(), l.number, l.text.c_str(),
+                         ctx.badScript ? "error" : "failed", error.c_str(), Commands()[l.words[0]].usage.c_str());
             std::fputs(h_.DumpTree().c_str(), stdout);
             std::fflush(stdout);
-            return 1;
+            return ctx.badScript ? 2 : 1;
         }
         for (const Check& check : AfterLineChecks()) {
             if (check(error)) continue;
