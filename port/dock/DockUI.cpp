@@ -102,6 +102,7 @@ eng::GameObject* DockUI::MakePiece(const ShipPtr& ship, eng::GameObject* cell, b
     }
     piece->transform()->SetLocalPosition({0, 0, 0});
     piece->transform()->SetLocalScale({1, 1, 1});
+    UIHelper::BuildDecendantsBagAndReplaceTextByTid(piece, nullptr, false);  // the ship's name
     auto* item = piece->AddComponent<DragAndDropItem>();
     item->ship = ship;
     item->isInTeam = inTeam;

@@ -87,6 +87,7 @@ void PortdockFormationUI::SetCaptain(eng::GameObject* piece, int index) {
     if (!flag) {
         tLog::LogError("PortdockFormationUI: the flag Prefabs/" + FlagPath + " is missing", "");
     } else {
+        UIHelper::BuildDecendantsBagAndReplaceTextByTid(flag, nullptr, false);
         flag->transform()->SetLocalPosition({0, 50, 0});
         flag->transform()->SetLocalScale({1, 1, 1});
         captain = flag;
