@@ -13,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "explore/DetailUI.h"
-#include "explore/FinishEventUI.h"
+#include "explore/events/FinishEventUI.h"
 #include "explore/FishingHarvesUI.h"
 #include "governance/PubMainUI.h"
 #include "port/CommonUI.h"

@@ -23,7 +23,7 @@ int32_t NpcBattleStart::Level(const Npcfleet& fleet) {
 }
 
 bool NpcBattleStart::Start(NpcTypeName_TypeId kind, std::shared_ptr<Npcfleet> fleet, std::optional<std::string> key,
-                           std::optional<bool> isDefense, std::string& error) {
+                           std::optional<bool> isDefense, std::string& error, bool storeLocation) {
     if (!fleet) return error = "no fleet row", false;
     std::optional<NpcType> type = NpcType::ById(fleet->npctype);
     if (!type) return error = "fleet \"" + fleet->id + "\" names no \"npctype\" row \"" + fleet->npctype + "\"", false;
@@ -32,7 +32,7 @@ bool NpcBattleStart::Start(NpcTypeName_TypeId kind, std::shared_ptr<Npcfleet> fl
     if (!battle)
         return error = "fleet \"" + fleet->id + "\" has no \"npcbattle\" row " + std::to_string(level), false;
     if (isDefense) BattleSceneInitData::isDefense = *isDefense;
-    ExploreSceneInitData::StorePlayerLocation();
+    if (storeLocation) ExploreSceneInitData::StorePlayerLocation();
     BattleSceneInitData::npcFleet = std::move(fleet);
     BattleSceneInitData::enemyShipType = kind;
     BattleSceneInitData::isStoryBattle = false;

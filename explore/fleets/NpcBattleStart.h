@@ -19,6 +19,7 @@ public:
     // Starts the battle. `isDefense` is written only when given (a path fleet's own attack or the
     // player's); `key` is the fleet's key in the section's lists, none for no entry. False, with
     // `error` set and nothing written, when the fleet's "npctype" or "npcbattle" row is missing.
+    // Without `storeLocation` the caller has kept the ship's place itself.
     static bool Start(NpcTypeName_TypeId kind, std::shared_ptr<Npcfleet> fleet, std::optional<std::string> key,
-                      std::optional<bool> isDefense, std::string& error);
+                      std::optional<bool> isDefense, std::string& error, bool storeLocation = true);
 };

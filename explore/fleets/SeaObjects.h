@@ -1,5 +1,5 @@
 #pragma once
-// The sea map's fishing spots and floating objects in the least form the map view needs until
+// The sea map's fishing spots in the least form the map view needs until
 // their own behaviour is built: each carries the entry it was made from, and what it would do
 // says once that it is not there yet.
 #include <string>
@@ -7,7 +7,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/res/ComponentRegistry.h"
 #include "world/sections/FishingRank.h"
-#include "world/sections/MapFloating.h"
 
 // A fishing spot.
 class Fish : public eng::Behaviour {
@@ -17,12 +16,4 @@ public:
     FishingRank fishingRank = FishingRank::SS;
     // Opens the fishing game; until it is built the chat's pause level is given back here.
     void InitFishingPlay();
-};
-
-class Floating : public eng::Behaviour {
-    ENG_COMPONENT(Floating)
-public:
-    MapFloating data;
-    // The find popup; it keeps the level its touch took until the popup is built.
-    void CreateFloatingUI();
 };

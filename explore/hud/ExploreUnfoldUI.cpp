@@ -8,7 +8,7 @@
 #include "explore/ExplorePlayer.h"
 #include "explore/FishingHarvesUI.h"
 #include "explore/MapMainUI.h"
-#include "explore/ObservePanelUI.h"
+#include "explore/observe/ObservePanelUI.h"
 #include "explore/map/TileMapUtil.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/JsonDataManager.h"

@@ -15,6 +15,7 @@
 #include "explore/fleets/Pirates.h"
 #include "explore/fleets/Royalship.h"
 #include "explore/fleets/SeaObjects.h"
+#include "explore/floating/Floating.h"
 #include "explore/fleets/Treasurement.h"
 #include "explore/fleets/Warship.h"
 #include "explore/map/Port.h"
@@ -284,7 +285,7 @@ void MapView::CreateView(int16_t x, int16_t y, PlayerForward heading) {
                         fixed ? fixed : "floating/floating_box_" + std::to_string(MathUtil::GetIntRandom(1, 3, true));
                     eng::GameObject* view =
                         Make(path, floatings.get(), {f.x / 100.0f, f.y / 100.0f, 0}, "floating" + at, 2);
-                    if (view) view->AddComponent<Floating>()->data = f;
+                    if (view) view->AddComponent<Floating>()->mapFloating = f;
                 }
             }
             if (t.hasMonsters) {

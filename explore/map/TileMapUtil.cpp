@@ -17,6 +17,7 @@
 #include "explore/ExploreSceneUI.h"
 #include "explore/fleets/Monster.h"
 #include "explore/fleets/SeaObjects.h"
+#include "explore/floating/Floating.h"
 #include "explore/map/Port.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
@@ -166,8 +167,9 @@ bool TileMapUtil::JudgeFishContact() {
 bool TileMapUtil::JudgeFloatPickUp(ExplorePlayer* player) {
     auto hits = AroundPlayer(player, Global::judgeDistance, "Floating");
     if (hits.empty()) return false;
-    if (Floating* f = FirstWith<Floating>(hits)) f->CreateFloatingUI();
+    // The level first: a popup that cannot open gives it back at once.
     TimePause::Add();
+    if (Floating* f = FirstWith<Floating>(hits)) f->CreateFloatingUI();
     DetailUI::UpdateMoveUI();
     return true;
 }

@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "explore/SailEventUI.h"
+#include "explore/events/SailEventUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatUI.h"
 #include "shell/chat/StreetNpcChatUI.h"

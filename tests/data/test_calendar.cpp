@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "explore/BattleEventUI.h"
-#include "explore/FinishEventUI.h"
-#include "explore/HistoryUI.h"
-#include "explore/SailEventUI.h"
+#include "explore/events/BattleEventUI.h"
+#include "explore/events/FinishEventUI.h"
+#include "explore/events/HistoryUI.h"
+#include "explore/events/SailEventUI.h"
 #include "governance/QuarterlyReportUI.h"
 #include "story/Girl.h"
 #include "story/RankTask.h"

@@ -1,7 +1,7 @@
 // The port's arrival: which arrivals upload the autosave and count, the upload's replies, the war's
 // port battles on arrival and on the way back, the war's end by sections, and ports that cannot be
 // entered.
-#include "explore/FinishEventUI.h"
+#include "explore/events/FinishEventUI.h"
 #include "tests/port/PortFixture.h"
 #include "world/PortUtil.h"
 #include "world/events/BattleEvent.h"

@@ -68,9 +68,10 @@ inline void ExpectClips(eng::GameObject* root, const std::vector<std::pair<std::
 }
 
 // Every listed panel (path below Prefabs/UI/) of the shipped assets: a canvas at its root, its own
-// names, known text ids and its parts; `more` looks further at each root.
+// names (but `shared`), known text ids and its parts; `more` looks further at each root.
 inline void ExpectShippedPanels(const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& panels,
-                                const std::function<void(eng::GameObject*)>& more = {}) {
+                                const std::function<void(eng::GameObject*)>& more = {},
+                                const std::set<std::string>& shared = {}) {
     eng::Application::SetDataPath(std::string(TIDEMARK_SOURCE_DIR) + "/assets");
     LanguageUtil::ResetForTest();
     JsonDataManager::Clear();
@@ -79,7 +80,7 @@ inline void ExpectShippedPanels(const std::vector<std::pair<std::string, std::ve
         eng::GameObject* root = eng::Resources::Instantiate("Prefabs/UI/" + resource);
         ASSERT_TRUE(root);
         EXPECT_TRUE(root->GetComponent<eng::Canvas>());
-        ExpectOwnNamesAndKnownTextIds(root);
+        ExpectOwnNamesAndKnownTextIds(root, shared);
         ExpectParts(root, parts);
         if (more) more(root);
     }

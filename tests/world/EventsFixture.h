@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "explore/SailEventUI.h"
+#include "explore/events/SailEventUI.h"
 #include "shell/ui/UIManager.h"
 #include "tests/world/EconomyFixture.h"
 #include "world/EventUtil.h"
@@ -28,12 +28,14 @@ protected:
         war->triggerTime = date;
         return war;
     }
-    // Presses the shared event panel's button; false when it is not open.
+    // Presses the event popup's button through its three steps (the picture, the closing text,
+    // the close); false when it is not open.
     bool PressEventPanel() {
-        eng::GameObject* panel = UIManager::GetSpecifiedUI("FloatEvent");
-        if (!panel) return false;
-        h->Tap("UI/FloatEvent(Clone)/frame/button_3");
-        h->Step(2);
+        if (!UIManager::GetSpecifiedUI("FloatEvent")) return false;
+        for (int press = 0; press < 3 && UIManager::GetSpecifiedUI("FloatEvent"); ++press) {
+            h->Tap("UI/FloatEvent(Clone)/frame/button_3");
+            h->Step(2);
+        }
         return true;
     }
 };

@@ -12,7 +12,7 @@
 #include "data/TimePause.h"
 #include "data/save/SaveJson.h"
 #include "engine/core/Log.h"
-#include "explore/FinishEventUI.h"
+#include "explore/events/FinishEventUI.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "tests/world/EventsFixture.h"
 #include "world/PortUtil.h"
@@ -203,6 +203,7 @@ TEST_F(EventsTest, AVictoryRaisesTheWarLevelUpToThirtyAndPaysTheReward) {
         h->Step(2);
         ASSERT_TRUE(PressEventPanel());
         ReadChats();
+        ASSERT_TRUE(PressEventPanel()) << "the reward's panel";
         EXPECT_EQ(User().rank.extraBattleLv, std::min(30, before + 1));
         EXPECT_EQ(User().money, money + 5000);
         EXPECT_FALSE(User().rank.battleEvent);

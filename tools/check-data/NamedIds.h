@@ -142,5 +142,13 @@ inline std::vector<rows::NamedId> NamedIds() {
                   402, 403, 404, 405, 406, 477, 478, 479, 495})
         ids.push_back({"chatId_zh", "chatId_" + std::to_string(i)});
     ids.push_back({"zh", "Tid_22"});
+    // The floating finds' popup, the world events' popups and the lookout's list and card.
+    for (const char* c : {"29", "30", "31", "47", "53", "54", "55", "56", "57", "58", "59"}) ids.push_back({"npcchat", c});
+    ids.push_back({"elsetalk", "else_2"});
+    for (const char* t : {"Tid_466", "Tid_1245", "Tid_314", "Tid_613", "Tid_444", "Tid_1025", "Tid_1246", "Tid_172",
+                          "Tid_756", "Tid_757", "Tid_401", "Tid_752", "Tid_984", "Tid_982", "Tid_983", "Tid_22", "Tid_24",
+                          "Tid_63"})
+        ids.push_back({"zh", t});
+    for (const char* t : {"chatId_249", "chatId_102", "chatId_392", "chatId_110"}) ids.push_back({"chatId_zh", t});
     return ids;
 }

@@ -1,4 +1,5 @@
-// References and dates of the regional wars, their outcomes, history and sea events.
+// References and dates of the regional wars, their outcomes, history and sea events, and the
+// chance lists of the floating finds.
 #include <map>
 #include <optional>
 #include <string>
@@ -83,10 +84,14 @@ void CheckWars(RefChecks& r) {
         Chat(r, "eventfinish", key, row, "chat2id");
         auto gift = RefChecks::Cell(row, "gift");
         if (!gift || *gift == "0") return;
-        for (auto& entry : Split(*gift, ';')) {
+        const std::vector<std::string> entries = Split(*gift, ';');
+        for (auto& entry : entries) {
             auto f = SplitComma(entry);
             if (f.size() >= 2) r.Item("eventfinish", key, "gift", f[0]);  // the reader reports short entries
         }
+        // The reward panel has three slots; a fourth would be paid unseen.
+        if (entries.size() > 3)
+            r.Err("eventfinish", key, "gift", "names " + std::to_string(entries.size()) + " rewards; the panel shows three");
     });
 }
 
@@ -132,11 +137,41 @@ void CheckSeaEvents(RefChecks& r) {
                   "the events of sea area \"" + CutCell(area) + "\" add up to " + std::to_string(sum) + ", more than 10000");
 }
 
+// The floating finds' chance lists of each section: "item,count,chance" entries joined by ";",
+// known items, chances out of 10000, and no item twice (a repeat would add up unseen).
+void CheckFindLoot(RefChecks& r) {
+    r.Each("proloot", [&](const std::string& key, const Json& row) {
+        for (const char* column : {"mapc", "mapb"}) {
+            auto text = RefChecks::Cell(row, column);
+            if (!text) {
+                r.Err("proloot", key, column, "missing: the section's floating finds roll from it");
+                continue;
+            }
+            if (text->empty()) continue;
+            std::map<std::string, int> seen;
+            for (auto& entry : Split(*text, ';')) {
+                auto f = SplitComma(entry);
+                auto count = f.size() == 3 ? ReadInt(f[1]) : std::nullopt;
+                auto chance = f.size() == 3 ? ReadInt(f[2]) : std::nullopt;
+                if (!count || !chance || f[0].empty()) {
+                    r.Err("proloot", key, column, "entry \"" + CutCell(entry) + "\" is not item,count,chance");
+                    continue;
+                }
+                r.Item("proloot", key, column, f[0]);
+                if (*chance < 0 || *chance > 10000)
+                    r.Err("proloot", key, column, "chance \"" + f[2] + "\" is not from 0 to 10000");
+                if (++seen[f[0]] == 2) r.Err("proloot", key, column, "names item \"" + f[0] + "\" twice");
+            }
+        }
+    });
+}
+
 const RegisterReferenceCheck kEventChecks([](CheckContext& c) {
     RefChecks r(c);
     CheckWars(r);
     CheckHistory(r);
     CheckSeaEvents(r);
+    CheckFindLoot(r);
 });
 
 }  // namespace

@@ -81,7 +81,8 @@ void CheckSectionLoot(RefChecks& r) {
     r.Each("proloot", [&](const std::string& key, const Json& row) {
         r.Ref("proloot", key, "", key, "map");
         for (const auto& [column, cell] : row.items()) {
-            if (column == "id") continue;
+            // The floating finds' chance lists have checks of their own.
+            if (column == "id" || column == "mapc" || column == "mapb") continue;
             const size_t bar = column.rfind('_');
             const std::string kind = bar == std::string::npos ? column : column.substr(0, bar);
             const std::string rank = bar == std::string::npos ? "" : column.substr(bar + 1);
