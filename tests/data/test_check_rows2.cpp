@@ -84,6 +84,15 @@ std::vector<TableFault> Faults() {
         {"sailevent", [](OJson& t) { t["2"]["effect"] = "2"; }, R"(table "sailevent" row "2" column "effect": entry "2" is not type,number)"},
         {"sailevent", [](OJson& t) { t["3"]["chance"] = "9000"; },
          R"(table "sailevent" column "chance": the events of sea area "1" add up to )"},
+        {"eventfinish", [](OJson& t) { t["finish_1"]["gift"] = "6093,100;6702,1;6001,1;6002,1"; },
+         R"(table "eventfinish" row "finish_1" column "gift": names 4 rewards; the panel shows three)"},
+        // The floating finds' chance lists.
+        {"proloot", [](OJson& t) { t["1002"]["mapc"] = "6001,1,100;6003,2,10000;6001,4,0"; },
+         R"(table "proloot" row "1002" column "mapc": names item "6001" twice)"},
+        {"proloot", [](OJson& t) { t["1003"]["mapb"] = "6001,1"; },
+         R"(table "proloot" row "1003" column "mapb": entry "6001,1" is not item,count,chance)"},
+        {"proloot", [](OJson& t) { t["1001"].erase("mapb"); },
+         R"(table "proloot" row "1001" column "mapb": missing: the section's floating finds roll from it)"},
         // Story and tasks.
         {"story", [](OJson& t) { t["mainstory_2"]["chatid"] = "no_talk"; },
          R"(table "story" row "mainstory_2" column "chatid": "no_talk" is no row of table "talk")"},

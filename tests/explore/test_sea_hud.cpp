@@ -189,6 +189,12 @@ TEST_F(HudTest, ObserveAndSearchGiveEveryPauseLevelBack) {
         EXPECT_EQ(TimePause::GetCount(), 1);
         TapThroughChat();
         h->Step(2);
+        if (std::string(b) == "Button_4") {
+            // The lookout's list holds the line's level until it is closed.
+            EXPECT_EQ(TimePause::GetCount(), 1);
+            ASSERT_TRUE(TapPart("ObservePanelUI", "button_1"));
+            h->Step(2);
+        }
         EXPECT_EQ(TimePause::GetCount(), 0);
         EXPECT_FALSE(UIManager::GetSpecifiedUI("NpcChat"));
     }
