@@ -18,7 +18,7 @@ TEST_F(SectionsTest, TheStartSectionLoadsWholeFromItsLayout) {
     EXPECT_TRUE(map->tiles[52][51].hasPort);      // "32221"
     EXPECT_TRUE(map->tiles[19][79].hasCity);
     EXPECT_EQ(map->ports.size(), 3u);
-    EXPECT_EQ(map->floatings.size(), 3u);
+    EXPECT_EQ(map->floatings.size(), 8u);
     EXPECT_EQ(map->floatings[0].quality, NpcQualityTypeName_TypeId::D);
     EXPECT_EQ(map->monsters.size(), 1u);
     ASSERT_EQ(Map::pirates.size(), 2u);
