@@ -163,6 +163,12 @@ TEST_F(FloatingTest, ACFindShowsItsGoodsGrantsThemOnceAndIsGoneForGood) {
     EXPECT_FALSE(Shown("Text_3"));
     EXPECT_EQ(Grid::userData->GetMapSaveData("1001")->floatingsClear, std::vector<std::string>{"45_30"})
         << "taken as the popup opens";
+    // Out of reach from the open on, though its object stays until the close: a touch test that
+    // runs before then (the frame the pause is given back) finds nothing.
+    EXPECT_FALSE(TileMapUtil::JudgeFloatPickUp(ship_));
+    EXPECT_EQ(TimePause::GetCount(), 1);
+    EXPECT_EQ(UIManager::StackNames(), std::vector<std::string>{"FloatEvent"});
+    EXPECT_TRUE(ref.get());
 
     Press("button_1");
     EXPECT_TRUE(Lines("30").count(TextOf("Text_3"))) << TextOf("Text_3");
@@ -177,11 +183,13 @@ TEST_F(FloatingTest, ACFindShowsItsGoodsGrantsThemOnceAndIsGoneForGood) {
     EXPECT_EQ(Handlers("button_1"), 1u) << "the continue went with its press; only the exit";
 
     const int32_t before = Held("6001");
-    // The finger comes down in one frame and up in the next; the ship tests its contacts in
-    // between, before the find's object is gone.
+    // The finger comes down in one frame and up in the next; the frames after the close open
+    // nothing.
     ASSERT_TRUE(h->Tap("UI/FloatEvent(Clone)/frame/button_1"));
-    EXPECT_FALSE(TileMapUtil::JudgeFloatPickUp(ship_)) << "the find is out of reach once taken";
-    h->Step(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(TileMapUtil::JudgeFloatPickUp(ship_));
+        h->Step(1);
+    }
     EXPECT_EQ(Held("6001"), before + 3);
     EXPECT_FALSE(UIManager::GetSpecifiedUI("FloatEvent"));
     EXPECT_EQ(TimePause::GetCount(), 0);
