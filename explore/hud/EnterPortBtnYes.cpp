@@ -16,18 +16,7 @@
 REGISTER_COMPONENT(EnterPortBtnYes);
 REGISTER_COMPONENT(ChangeMapBtnYes);
 
-namespace {
-template <class B> void Listen(B* self) {
-    auto* button = self->gameObject()->template GetComponent<eng::Button>();
-    if (!button) return;
-    eng::Ref<B> me(self);
-    button->onClick.Add([me] {
-        if (B* b = me.get()) b->OnClick();
-    });
-}
-}  // namespace
-
-void EnterPortBtnYes::Start() { Listen(this); }
+void EnterPortBtnYes::Start() { ListenToOwnButton(this); }
 
 void EnterPortBtnYes::OnClick() {
     // Its own box, wherever it stands.
@@ -47,7 +36,7 @@ void EnterPortBtnYes::LevelSailor() {
     SeaReportUI::Open();
 }
 
-void ChangeMapBtnYes::Start() { Listen(this); }
+void ChangeMapBtnYes::Start() { ListenToOwnButton(this); }
 
 void ChangeMapBtnYes::OnClick() {
     if (!MapChangeUtil::MapPopNeed()) return;  // it has closed the box, given the level back and said why

@@ -106,6 +106,15 @@ TEST_F(LandingTest, ALandingHoldsTheOffersLevelUntilItIsLeftAndARefusedOfferTake
 
 TEST_F(LandingTest, EnteringAPortReportsTheVoyageOrStopsAtAnArrest) {
     ASSERT_TRUE(Enter());
+    {
+        // A port the table does not know: an error line, no question, no level.
+        eng::LogCapture log;
+        ExploreSceneUI::JudgeEnterPortUI("39999");
+        h->Step(1);
+        EXPECT_TRUE(log.Contains("\"39999\"")) << log.text();
+        EXPECT_FALSE(UIManager::GetSpecifiedUI("JudgeUI"));
+        EXPECT_EQ(TimePause::GetCount(), 0);
+    }
     ExploreSceneUI::JudgeEnterPortUI("32221");
     h->Step(1);
     EXPECT_EQ(TimePause::GetCount(), 1);
