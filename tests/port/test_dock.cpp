@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/rows/check/DataCheck.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "tests/engine/TestAssets.h"
 #include "port/dock/DockUI.h"
@@ -202,6 +203,22 @@ TEST_F(DockTest, DragToMovesAPieceAndRefusesWhatCannotBeDragged) {
 }  // namespace
 
 namespace {
+
+// A ship whose dock piece is missing shows none and cannot be moved; the others still can.
+TEST_F(DockTest, AShipWithoutItsPieceShowsNoneAndTheRestStillMove) {
+    Fill(3, 1);  // the fleet's second ship is a 2107
+    ASSERT_EQ(T().ships[1]->shipConf.id, "2107");
+    BrokenAssets assets;
+    assets.Remove("dock/2107");
+    eng::LogCapture log;
+    Open();
+    EXPECT_TRUE(log.Contains("the dock piece Prefabs/dock/2107 of ship 2107 is missing")) << log.text();
+    EXPECT_FALSE(PieceIn(Battle(T().ships[1]->location + 1)));
+    EXPECT_TRUE(PieceIn(Battle(1)));
+    EXPECT_TRUE(PieceIn(Battle(3)));
+    Drag(Bag(0), Battle(5));
+    EXPECT_EQ(Fleet(), 4u);
+}
 
 // check-data names a ship row whose dock piece is missing, and only that row.
 TEST(DockPieceCheck, NamesAShipWithoutItsPiece) {

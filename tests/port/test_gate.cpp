@@ -1,16 +1,11 @@
 // The teleport gate: its pages and destinations, the fee, paying before the treasure's use is
 // spent, the move's hand-over, and the treasure's way in.
-#include <nlohmann/json.hpp>
-
 #include "data/player/SecretTreasure.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "port/gate/PortalAlertUI.h"
 #include "port/gate/TransmitDoor.h"
 #include "shell/scene/ExploreSceneInitData.h"
-#include "tests/engine/TestAssets.h"
 #include "tests/port/WharfFixture.h"
-#include "tests/shell/UseAssets.h"
 #include "world/Map.h"
 #include "world/PortInfo.h"
 
@@ -129,29 +124,14 @@ TEST_F(GateTest, TheTreasureOpensTheGateThroughItsEntry) {
     EXPECT_TRUE(PortwharfUI::GetInstance()->portwharfUI);
 }
 
-// The shipped assets with their tables copied, so a test can break a few rows; the game reads them
-// from there until the fixture points it back at the shipped folder.
 class BrokenGateTest : public GateTest {
 protected:
-    using OJson = nlohmann::ordered_json;
-    void Edit(const std::string& table, const std::function<void(OJson&)>& change) {
-        const std::string path = assets_.path() + "/JsonData/" + table + ".json";
-        std::string text;
-        ASSERT_TRUE(eng::Files::ReadFile(path, text)) << path;
-        OJson j = OJson::parse(text);
-        change(j);
-        ASSERT_TRUE(eng::Files::WriteFileAtomic(path, j.dump(1))) << path;
-        UseAssetsAt(assets_.path());
-    }
-    TestAssets assets_ = [] {
-        TestAssets a("tidemark-gate-");
-        a.LinkGame({"Anim", "MapData", "Prefabs", "Settings", "Sprites", "sound"}).CopyFiles("assets/JsonData", "JsonData");
-        return a;
-    }();
+    BrokenAssets assets_;
+    template <class F> void Edit(const std::string& table, F change) { assets_.Edit(table, change); }
 };
 
 TEST_F(BrokenGateTest, NoWorldWithADestinationLeavesAnEmptyPageThatBackCloses) {
-    Edit("port", [](OJson& t) { t["32225"]["area"] = "9999"; });
+    Edit("port", [](BrokenAssets::OJson& t) { t["32225"]["area"] = "9999"; });
     eng::LogCapture log;
     OpenWharf();
     UIManager::Clear();
@@ -167,7 +147,7 @@ TEST_F(BrokenGateTest, NoWorldWithADestinationLeavesAnEmptyPageThatBackCloses) {
 }
 
 TEST_F(BrokenGateTest, AnAreaWithoutItsWorldGivesNoDestination) {
-    Edit("areaconfig", [](OJson& t) { t["2"].erase("world"); });
+    Edit("areaconfig", [](BrokenAssets::OJson& t) { t["2"].erase("world"); });
     eng::LogCapture log;
     SecretTreasure treasure("treasure_4");
     TransmitDoor::InitTransmitDoorPanel(&treasure, false);

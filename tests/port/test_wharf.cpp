@@ -71,6 +71,21 @@ TEST_F(DepartureTest, RefusalsPlayWholeAndOffersAskWithTheDays) {
     EXPECT_TRUE(NpcChatUI::GetInstance()->npcChatData->stopDestory) << "the box stays for the yes/no";
 }
 
+TEST_F(DepartureTest, AMissingTalkRowKeepsTheFleetInPortWithAnErrorLine) {
+    BrokenAssets assets;
+    assets.Edit("outPortTalk", [](BrokenAssets::OJson& t) { t.erase("noWater"); });
+    OpenWharf();
+    while (NpcChatUI::HasInstance() && NpcChatUI::GetInstance()->npcChatData) NpcChatUI::GetInstance()->DestroyNpcChat();
+    if (Grid::role) Grid::role->npcChatDataList.clear();
+    T().totalWater = 0;
+    eng::LogCapture log;
+    WharfManager::ExitPortBtn();
+    h->Step(2);
+    EXPECT_TRUE(log.Contains("\"outPortTalk\" has no line for \"noWater\"; the fleet stays in port")) << log.text();
+    EXPECT_TRUE(ChatLines().empty());
+    EXPECT_EQ(h->sceneName(), "Port");
+}
+
 TEST_F(DepartureTest, AMainStoryStepHoldsTheFleetOnlyInItsPort) {
     struct Case {
         std::vector<std::string> type;
