@@ -1,7 +1,7 @@
 #include "port/CommonUI.h"
 
 #include "engine/ui/Selectable.h"
-#include "explore/EarthUI.h"
+#include "explore/map/EarthUI.h"
 #include "governance/HeadUI.h"
 #include "port/PortSenceUI.h"
 #include "port/TeamInfoUI.h"

@@ -14,7 +14,7 @@
 #include "explore/fleets/Monster.h"
 #include "explore/fleets/Pirates.h"
 #include "explore/fleets/Royalship.h"
-#include "explore/fleets/SeaObjects.h"
+#include "explore/fishing/Fish.h"
 #include "explore/floating/Floating.h"
 #include "explore/fleets/Treasurement.h"
 #include "explore/fleets/Warship.h"

@@ -16,7 +16,7 @@
 #include "explore/ExplorePlayer.h"
 #include "explore/ExploreSceneUI.h"
 #include "explore/fleets/Monster.h"
-#include "explore/fleets/SeaObjects.h"
+#include "explore/fishing/Fish.h"
 #include "explore/floating/Floating.h"
 #include "explore/map/Port.h"
 #include "shell/cache/JsonDataManager.h"

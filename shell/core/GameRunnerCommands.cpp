@@ -57,6 +57,15 @@ bool Grant(ScriptRunner::Context& c, std::string& e) {
     std::optional<int32_t> n = rows::ReadInt(c.args[1]);
     if (!n) return e = "N must be a whole number", false;
     if (!Grid::userData) return NoGame(e), false;
+    // A secret treasure is owned at level N; the material grant would keep it as a stray material.
+    for (::SecretTreasure& t : Grid::userData->backpack.GetAllSecretTreasures()) {
+        if (t.id != c.args[0]) continue;
+        if (*n < 1) return e = "a secret treasure's level N must be at least 1", false;
+        t.isAcquire = true;
+        t.lv = *n;
+        c.harness.Step(1);
+        return true;
+    }
     Grid::userData->ChangeMaterialNum(c.args[0], *n);
     c.harness.Step(1);
     return true;
@@ -109,7 +118,7 @@ std::string Number(double v) {
 const bool kCommands = [] {
     ScriptRunner::RegisterCommand("new-game", "new-game   (a new game entered at the home port, as the prologue ends)",
                                   NewGame);
-    ScriptRunner::RegisterCommand("grant", "grant ID N   (UserData::ChangeMaterialNum; needs a game)", Grant);
+    ScriptRunner::RegisterCommand("grant", "grant ID N   (UserData::ChangeMaterialNum; a secret treasure owned at level N; needs a game)", Grant);
     ScriptRunner::RegisterCommand("set-date", "set-date Y M D   (the game calendar; needs a game)", SetDate);
     ScriptRunner::RegisterCommand("day-end", "day-end [N]   (N day ends through the calendar's day step; needs a game)",
                                   DayEnd);

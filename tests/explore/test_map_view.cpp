@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "explore/WindUtil.h"
 #include "explore/fleets/Merchant.h"
-#include "explore/fleets/SeaObjects.h"
+#include "explore/fishing/Fish.h"
 #include "explore/map/TileMapUtil.h"
 #include "tests/explore/SeaFixture.h"
 #include "world/PortInfo.h"

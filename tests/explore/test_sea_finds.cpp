@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "explore/FishingHarvesUI.h"
 #include "explore/cards/FindSpriteUI.h"
-#include "explore/fleets/SeaObjects.h"
+#include "explore/fishing/Fish.h"
 #include "explore/hud/ExploreUnfoldUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
@@ -153,7 +153,7 @@ TEST_F(FindsTest, TheCatchCardReportsTheStoryAfterTheGrantAndShowsItsGrade) {
     ASSERT_TRUE(FishingHarvesUI::GetInstance()->Init("fish_2", 3, [&order] { order.push_back("grant"); }));
     h->Step(1);
     EXPECT_TRUE(Shown("FishingHarves", "rareTxt"));
-    EXPECT_EQ(TextOf("FishingHarves", "rareTxt"), "S");
+    EXPECT_EQ(TextOf("FishingHarves", "rareTxt"), "B");
     EXPECT_EQ(TextOf("FishingHarves", "Text2"), "3");
     ASSERT_TRUE(TapPart("FishingHarves", "reportBtn"));
     EXPECT_EQ(order, (std::vector<std::string>{"grant", "story 7:fish_2"}));

@@ -5,7 +5,7 @@
 #include "data/TimePause.h"
 #include "data/rows/npc/Npcbattle.h"
 #include "engine/core/Log.h"
-#include "explore/fleets/SeaObjects.h"
+#include "explore/fishing/Fish.h"
 #include "explore/map/Port.h"
 #include "explore/map/TileMapUtil.h"
 #include "shell/cache/LanguageUtil.h"

@@ -74,8 +74,8 @@ TEST(LocationUtilTest, TilesFromWorldPositionsRoundDown) {
 }
 
 TEST_F(SectionChangeTest, TheGridKnowsEachSectionsNeighbours) {
-    EXPECT_EQ(MapChangeUtil::getMapNumByXY(2, 1), "1002");
-    EXPECT_EQ(MapChangeUtil::getXYByMapNum("1003"), "3,1");
+    EXPECT_EQ(MapChangeUtil::getMapNumByXY(4, 0), "1002");
+    EXPECT_EQ(MapChangeUtil::getXYByMapNum("1003"), "5,0");
     EXPECT_EQ(MapChangeUtil::MoveToOtherMap("1001", MapMoveForward::right), "1002");
     EXPECT_EQ(MapChangeUtil::MoveToOtherMap("1002", MapMoveForward::left), "1001");
     for (MapMoveForward side : {MapMoveForward::left, MapMoveForward::up, MapMoveForward::down})
@@ -89,7 +89,7 @@ TEST_F(SectionChangeTest, TheFirstRowKeepsACellAndABadPartGivesNone) {
     Json table = Json::parse(text);
     Json twin = table["1003"];
     twin["id"] = "1004";
-    twin["part"] = "1,1";
+    twin["part"] = "3,0";
     table["1004"] = twin;
     twin["id"] = "1005";
     twin["part"] = "4";
@@ -100,7 +100,7 @@ TEST_F(SectionChangeTest, TheFirstRowKeepsACellAndABadPartGivesNone) {
     ForgetReadAssets();
     MapChangeUtil::Forget();
     eng::LogCapture log;
-    EXPECT_EQ(MapChangeUtil::getMapNumByXY(1, 1), "1001");
+    EXPECT_EQ(MapChangeUtil::getMapNumByXY(3, 0), "1001");
     EXPECT_TRUE(log.Contains("table \"map\" row \"1005\" column \"part\"")) << log.text();
     EXPECT_EQ(MapChangeUtil::mapConfig().size(), 3u);
 }

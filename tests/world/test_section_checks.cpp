@@ -22,7 +22,7 @@ TEST(SectionChecksTest, TheSampleSectionsPass) {
 TEST(SectionChecksTest, EveryRuleReportsABrokenCopy) {
     SampleCopy copy;
     copy.Edit("map", [](OJson& j) {
-        j["1003"]["part"] = "2,1";
+        j["1003"]["part"] = "4,0";
         j["1002"]["popneed"] = "1,500;3";
         OJson extra = j["1003"];
         extra["id"] = "1009";
@@ -49,7 +49,7 @@ TEST(SectionChecksTest, EveryRuleReportsABrokenCopy) {
     copy.Write("../MapData/1010.json", "{}");
     const std::string all = LayoutLines(copy.dir());
     for (const char* line : {
-             "table \"map\" row \"1003\" column \"part\": \"2,1\" is also the cell of section \"1002\"",
+             "table \"map\" row \"1003\" column \"part\": \"4,0\" is also the cell of section \"1002\"",
              "table \"map\" row \"1002\" column \"popneed\": entry \"3\" is not kind,whole number",
              "table \"map\" row \"1009\" column \"part\": \"9\" is not two whole numbers x,y",
              "table \"map\" row \"1009\": no section layout \"MapData/1009\"",

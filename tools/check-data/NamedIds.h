@@ -150,5 +150,12 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "Tid_63"})
         ids.push_back({"zh", t});
     for (const char* t : {"chatId_249", "chatId_102", "chatId_392", "chatId_110"}) ids.push_back({"chatId_zh", t});
+    // The fishing panel and the map panels: the common fish, the refused cast, their texts.
+    ids.push_back({"fish", "fish_1"});
+    ids.push_back({"elsetalk", "else_11"});
+    for (const char* t : {"Tid_900", "Tid_903", "Tid_904", "Tid_845", "Tid_958", "Tid_1013", "Tid_1014", "Tid_1015",
+                          "Tid_1016", "Tid_1017", "Tid_1018", "Tid_1071", "Tid_52", "Tid_761", "Tid_34", "Tid_72", "Tid_97"})
+        ids.push_back({"zh", t});
+    for (const char* a : {"1", "2"}) ids.push_back({"areaconfig", a});
     return ids;
 }
