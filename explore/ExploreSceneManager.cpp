@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "explore/DetailUI.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/ExploreSceneUI.h"
 #include "explore/fishing/FishingManager.h"
 #include "explore/fishing/FishingUI.h"
@@ -98,6 +98,7 @@ void ExploreSceneManager::InitPlayer() {
     ExplorePlayer* p = ship->GetComponent<ExplorePlayer>();
     if (!p) p = ship->AddComponent<ExplorePlayer>();
     if (ExploreSceneInitData::forward) p->forward = *ExploreSceneInitData::forward;
+    p->exploreSceneManager = this;
     player = p;
     p->WeatherEffect();
     Grid::player = ship;

@@ -2,15 +2,31 @@
 
 #include "data/rows/Cells.h"
 #include "data/rows/trade/Drop.h"
+#include "shell/cache/JsonDataManager.h"
 #include "shell/log/tLog.h"
 
-std::vector<std::vector<std::string>> MonsterReport::getDropListByID(const std::string& dropId) {
+std::optional<MonsterReport::DropList> MonsterReport::getDropListByType(const std::string& type) {
+    JsonDataManager::Table table = JsonDataManager::getData(Drop::kTable);
+    if (!table || !table->is_object()) return std::nullopt;
+    for (const auto& [id, row] : table->items()) {
+        if (!row.is_object()) continue;
+        // Only the type decides which row it is; a row of another type is not read further.
+        auto t = row.find("type");
+        if (t == row.end() || !t->is_string() || t->get<std::string>() != type) continue;
+        std::optional<Drop> drop = Drop::ByRow(row);
+        if (!drop) return std::nullopt;
+        return drop->drop;
+    }
+    return std::nullopt;
+}
+
+MonsterReport::DropList MonsterReport::getDropListByID(const std::string& dropId) {
     if (!rows::TableHas(Drop::kTable, dropId)) return {};
     auto found = rows::FindRow(Drop::kTable, dropId);
     if (!found) return {};
     std::optional<Drop> row = Drop::ByRow(*found->row);
     if (!row) return {};
-    std::vector<std::vector<std::string>> list;
+    DropList list;
     for (const std::vector<std::string>& entry : row->drop) {
         if (entry.size() != 3) {
             tLog::LogError(rows::ErrorLine(Drop::kTable, dropId, "drop", "an entry is not item,count,rate; left out"), "");
@@ -19,4 +35,13 @@ std::vector<std::vector<std::string>> MonsterReport::getDropListByID(const std::
         list.push_back(entry);
     }
     return list;
+}
+
+int32_t MonsterReport::GetNationContribution(const std::string& monsterLv) {
+    if (monsterLv == "C") return 330;
+    if (monsterLv == "B") return 460;
+    if (monsterLv == "A") return 580;
+    if (monsterLv == "S") return 950;
+    if (monsterLv == "SS") return 2200;
+    return 0;
 }

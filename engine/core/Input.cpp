@@ -4,6 +4,7 @@ namespace eng {
 namespace {
 std::vector<PointerEvent> g_queue, g_frame;
 bool g_backQueued = false, g_back = false;
+bool g_spaceQueued = false, g_space = false;
 std::string g_textQueued, g_text;
 bool g_down = false, g_downThisFrame = false, g_upThisFrame = false;
 Vec2 g_pos{};
@@ -12,9 +13,13 @@ Vec2 g_pos{};
 void Input::QueuePointer(PointerEvent e) { g_queue.push_back(e); }
 void Input::QueueKeyBack() { g_backQueued = true; }
 void Input::QueueText(const std::string& utf8) { g_textQueued += utf8; }
+void Input::QueueKeyDown(KeyCode key) {
+    if (key == KeyCode::Space) g_spaceQueued = true;
+}
 
 const std::vector<PointerEvent>& Input::framePointerEvents() { return g_frame; }
 bool Input::backPressed() { return g_back; }
+bool Input::GetKeyDown(KeyCode key) { return key == KeyCode::Space && g_space; }
 const std::string& Input::frameText() { return g_text; }
 bool Input::pointerDown() { return g_down; }
 Vec2 Input::pointerPosition() { return g_pos; }
@@ -27,6 +32,8 @@ void Input::BeginFrame() {
     g_queue.clear();
     g_back = g_backQueued;
     g_backQueued = false;
+    g_space = g_spaceQueued;
+    g_spaceQueued = false;
     g_text = std::move(g_textQueued);
     g_textQueued.clear();
     g_downThisFrame = g_upThisFrame = false;
@@ -47,6 +54,7 @@ void Input::Reset() {
     g_queue.clear();
     g_frame.clear();
     g_backQueued = g_back = false;
+    g_spaceQueued = g_space = false;
     g_textQueued.clear();
     g_text.clear();
     g_down = g_downThisFrame = g_upThisFrame = false;

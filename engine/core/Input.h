@@ -8,6 +8,9 @@
 
 namespace eng {
 
+// The few keys the game reads besides the back key and typing.
+enum class KeyCode { Space };
+
 struct PointerEvent {
     enum class Kind { Down, Move, Up, Scroll };
     Kind kind;
@@ -22,10 +25,13 @@ public:
     static void QueuePointer(PointerEvent e);
     static void QueueKeyBack();  // Escape / the phone's back key
     static void QueueText(const std::string& utf8);
+    static void QueueKeyDown(KeyCode key);
 
     // Reading (event system, game). Valid during the frame that consumed them.
     static const std::vector<PointerEvent>& framePointerEvents();
     static bool backPressed();
+    // The key went down in this frame.
+    static bool GetKeyDown(KeyCode key);
     static const std::string& frameText();
     static bool pointerDown();
     static Vec2 pointerPosition();

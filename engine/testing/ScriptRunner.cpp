@@ -4,6 +4,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -132,6 +133,13 @@ void RegisterBuiltins(std::map<std::string, Entry>& m) {
                      if (!ParseFloat(c.args[1], s) || s < 0) return e = "SECONDS must be a number", false;
                      return c.harness.Hold(c.args[0], s, &e);
                  }};
+    m["key"] = {"key space   (one key-down, seen by the next frame, which runs)", [](C& c, std::string& e) {
+                    if (!Need(c, 1, e)) return false;
+                    if (c.args[0] != "space") return e = "the only key is space", false;
+                    Input::QueueKeyDown(KeyCode::Space);
+                    c.harness.Step(1);
+                    return true;
+                }};
     m["type"] = {"type PATH TEXT", [](C& c, std::string& e) {
                      if (!Need(c, 2, e)) return false;
                      std::string text;

@@ -185,6 +185,20 @@ RaycastResult EventSystem::Raycast(Vec2 screenPoint) {
     return all.empty() ? RaycastResult{} : all.front();
 }
 
+bool EventSystem::IsPointerOverUI(Vec2 screenPoint) { return Raycast(screenPoint).isValid(); }
+
+bool EventSystem::FramePressPoint(Vec2& out) {
+    // Pointer 0 is the mouse or the first finger; a later finger counts only when it is alone.
+    const PointerEvent* first = nullptr;
+    for (const PointerEvent& e : Input::framePointerEvents()) {
+        if (e.kind != PointerEvent::Kind::Down) continue;
+        if (!first || e.pointerId < first->pointerId) first = &e;
+    }
+    if (!first) return false;
+    out = first->position;
+    return true;
+}
+
 GameObject* EventSystem::currentSelectedGameObject() { return g_selected.get(); }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {

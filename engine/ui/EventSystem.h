@@ -120,6 +120,11 @@ public:
     static std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
     // The topmost one, or an invalid result.
     static RaycastResult Raycast(Vec2 screenPoint);
+    // Some UI raycast target is under the point (a tap there belongs to a panel, not the world).
+    static bool IsPointerOverUI(Vec2 screenPoint);
+    // The point of this frame's first press: the first finger down, else the mouse; false when
+    // nothing went down in this frame.
+    static bool FramePressPoint(Vec2& out);
 
     // The selected object (the last selectable pressed, the focused input field), or null.
     static GameObject* currentSelectedGameObject();

@@ -8,7 +8,7 @@
 #include "data/rows/Cells.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/fleets/FleetHeading.h"
 #include "explore/fleets/IntelligentlyNpcMove1.h"
 #include "explore/fleets/NpcBattleStart.h"

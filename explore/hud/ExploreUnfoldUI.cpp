@@ -5,7 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "explore/DetailUI.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/FishingHarvesUI.h"
 #include "explore/map/MapMainUI.h"
 #include "explore/map/TileMapUtil.h"

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
 #include "explore/DetailUI.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/WindUtil.h"
 #include "explore/fleets/Merchant.h"
 #include "explore/fleets/Monster.h"
@@ -344,12 +344,12 @@ void MapView::RemoveMist(int xc, int yc, PlayerForward heading) {
         const X_Y cell(a - 1, b - 1);
         MapPort port = JugePort(cell);
         if (!port.portTypeId.empty()) {
-            if (ExplorePlayer* p = ScenePlayer()) p->ShowFindPort(port.portTypeId);
+            if (ExplorePlayer* p = ScenePlayer()) p->ShowFindPort(port);
             DetailUI::UpdateMoveUI();
         }
         MapCity city = JugeCity(cell);
         if (!city.cityTypeId.empty()) {
-            if (ExplorePlayer* p = ScenePlayer()) p->ShowFindCity(city.villageId);
+            if (ExplorePlayer* p = ScenePlayer()) p->ShowFindCity(city);
             DetailUI::UpdateMoveUI();
         }
     }

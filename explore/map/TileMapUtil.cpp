@@ -13,7 +13,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "explore/DetailUI.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/ExploreSceneUI.h"
 #include "explore/fleets/Monster.h"
 #include "explore/fishing/Fish.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/WindUtil.h"
 #include "explore/map/TileMapUtil.h"
 #include "shell/core/Grid.h"

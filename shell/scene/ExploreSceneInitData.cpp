@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Engine.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "shell/core/Grid.h"
 #include "world/Map.h"
 #include "shell/log/tLog.h"

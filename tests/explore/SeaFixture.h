@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/map/MapView.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneManager.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "shell/dialogs/JudgeUI.h"
 #include "shell/ui/UIManager.h"
 #include "shell/core/Grid.h"

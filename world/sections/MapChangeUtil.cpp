@@ -8,7 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Engine.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/ExploreSceneUI.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"

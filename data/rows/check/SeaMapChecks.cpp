@@ -1,5 +1,6 @@
 // What the sea map needs of the tables and the layouts: a terrain piece for every tile kind a
-// layout uses, winds the drift can use, and an "npcbattle" row for every fleet and monster placed.
+// layout uses, winds the drift can use, an "npcbattle" row for every fleet and monster placed, and
+// the reward lists of the discoveries.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -79,10 +80,39 @@ void CheckLayouts(RefChecks& r) {
     });
 }
 
+// The first row of each discovery's reward type (the one the fleet reads) grants the count of its
+// first entry as exploration honour: that count must be a whole number.
+void CheckFindRewards(RefChecks& r) {
+    for (const char* type : {"find_port", "find_supply", "find_captal"}) {
+        bool found = false;
+        r.Each("drop", [&](const std::string& id, const Json& row) {
+            if (found || RefChecks::Cell(row, "type") != std::optional<std::string>(type)) return;
+            found = true;
+            auto list = row.find("drop");
+            std::optional<std::string> first;
+            if (list != row.end() && list->is_array())
+                for (const Json& e : *list)
+                    if (e.is_string() && e.get<std::string>() != "null") {
+                        first = e.get<std::string>();
+                        break;
+                    }
+            const std::vector<std::string> parts = first ? SplitComma(*first) : std::vector<std::string>{};
+            auto count = parts.size() >= 2 ? ReadInt(parts[1]) : std::nullopt;
+            if (!count || std::to_string(*count) != parts[1])
+                r.Err("drop", id, "drop",
+                      std::string("the first entry of the \"") + type + "\" reward has no whole count");
+        });
+        if (!found)
+            r.context().Error(std::string("table \"drop\": no row of type \"") + type +
+                              "\", the reward of a discovery at sea");
+    }
+}
+
 const RegisterReferenceCheck kSeaMapChecks([](CheckContext& c) {
     RefChecks r(c);
     CheckWinds(r);
     CheckLayouts(r);
+    CheckFindRewards(r);
 });
 
 }  // namespace

@@ -82,6 +82,8 @@ bool InputFeed::Handle(const SDL_Event& e) {
                 case SDLK_BACKSPACE: Input::QueueText("\b"); return true;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: Input::QueueText("\n"); return true;
+                // The space key also types a space through text input, where a field has the focus.
+                case SDLK_SPACE: Input::QueueKeyDown(KeyCode::Space); return true;
                 default: return false;
             }
         case SDL_TEXTINPUT: Input::QueueText(e.text.text); return true;
