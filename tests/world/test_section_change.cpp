@@ -25,7 +25,10 @@ protected:
     // The ship at (x, y) and, unless `wall` is false, a wall under it.
     eng::GameObject* Ship(float x, float y, bool wall = true) {
         eng::GameObject* ship = eng::GameObject::Create("PlayerShip");
-        ship->AddComponent<ExplorePlayer>()->forward = "3";
+        // Only its heading and probe point: the fleet's own wall check would ask on its own.
+        auto* fleet = ship->AddComponent<ExplorePlayer>();
+        fleet->forward = "3";
+        fleet->SetEnabled(false);
         ship->transform()->SetPosition({x, y, 0});
         Grid::player = ship;
         if (wall) {
