@@ -55,10 +55,14 @@ protected:
         g->transform()->SetPosition({x, y, -10});
         return g->GetComponent<eng::Camera>();
     }
-    static ExplorePlayer* Ship(float x, float y) {
+    // The player's fleet at (x, y). Unless it `sails`, it only stands there for the contact tests:
+    // its own frame (steering and the contact counters) does not run.
+    static ExplorePlayer* Ship(float x, float y, bool sails = false) {
         eng::GameObject* g = eng::GameObject::Create("player");
         g->transform()->SetPosition({x, y, 0});
         Grid::player = g;
-        return g->AddComponent<ExplorePlayer>();
+        auto* p = g->AddComponent<ExplorePlayer>();
+        p->SetEnabled(sails);
+        return p;
     }
 };

@@ -51,7 +51,7 @@ protected:
     ExplorePlayer* Bare(const std::string& id, float x, float y) {
         if (!Load(id)) return nullptr;
         MapView::GetInstance()->CreateParent();
-        ExplorePlayer* p = Ship(x, y);
+        ExplorePlayer* p = Ship(x, y, true);
         h->Step(1);
         return p;
     }

@@ -163,14 +163,14 @@ TEST_F(PlayerShipTest, OutOfAPortTheFleetIsNudgedToTheFirstFreeSideInItsOrder) {
         for (int y = 45; y <= 55; ++y) Grid::map->TileShow(x, y);
     for (float dx : {0.0f, 0.71f, -0.71f}) Box("Default", at.x + dx, at.y, 0.1f);
     LoadingSceneInitData::preSceneName = "Port";
-    ExplorePlayer* p = Ship(at.x, at.y);
+    ExplorePlayer* p = Ship(at.x, at.y, true);
     h->Step(1);
     EXPECT_NEAR(p->gameObject()->transform()->position().x, at.x, 1e-5);
     EXPECT_NEAR(p->gameObject()->transform()->position().y, at.y - 0.71f, 1e-5);
 
     // From anywhere else the fleet stays where it was put, blocked or not.
     LoadingSceneInitData::preSceneName = "Battle";
-    ExplorePlayer* q = Ship(at.x, at.y);
+    ExplorePlayer* q = Ship(at.x, at.y, true);
     h->Step(1);
     EXPECT_EQ(q->gameObject()->transform()->position(), at);
 }
@@ -206,7 +206,7 @@ TEST_F(PlayerShipTest, AfterABattleTheFirstPortCheckComesSeventyFramesOn) {
     const eng::Vec3 at = Centre(50, 50);
     Touchable<Port>("Port", at.x + 0.1f, at.y)->portTypeId = "32222";
     PortSceneInitData::portTypeId.reset();
-    ExplorePlayer* p = Ship(at.x, at.y);
+    ExplorePlayer* p = Ship(at.x, at.y, true);
     int frames = 0;  // the first runs the start and the first step
     while (!PortSceneInitData::portTypeId && frames < 100) {
         h->Step(1);
