@@ -167,11 +167,14 @@ TEST_F(SdlInputTest, KeysAndTextGoToBackAndTyping) {
     EXPECT_TRUE(feed.Handle(Key(SDLK_BACKSPACE)));
     EXPECT_TRUE(feed.Handle(Key(SDLK_RETURN)));
     EXPECT_FALSE(feed.Handle(Key(SDLK_a)));  // letters come as text input, not as keys
+    EXPECT_TRUE(feed.Handle(Key(SDLK_SPACE)));
     Frame();
     EXPECT_TRUE(Input::backPressed());
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
     EXPECT_EQ(Input::frameText(), "船长\b\n");
     Frame();
     EXPECT_FALSE(Input::backPressed());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
 }
 
 TEST_F(SdlInputTest, ClosingTheWindowQuits) {

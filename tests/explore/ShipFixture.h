@@ -21,6 +21,9 @@ protected:
         Grid::GameStartInit();
         // Stores for the days the tests sail through: no one starves in the middle of a check.
         Grid::userData->team.totalFood = Grid::userData->team.totalWater = 100000;
+        // A quiet month: no history or war comes due while a test sails.
+        Grid::userData->timer.month = 12;
+        Grid::userData->timer.day = 10;
     }
 
     // The sea map from the home port; the fleet has started when this returns.

@@ -43,4 +43,20 @@ TEST(SeaChecksTest, BrokenWindsKeysAndBattleLevelsAreReportedOnceEach) {
     }
 }
 
+TEST(SeaChecksTest, EveryDiscoveryHasARewardRowWithAWholeFirstCount) {
+    SampleCopy copy;
+    copy.Edit("drop", [](OJson& j) {
+        j.erase("find_supply");
+        j["find_port"]["drop"] = OJson::array({"null", "6093,lots,10000", "6701,20,10000"});
+    });
+    const std::string all = Report(copy.dir());
+    for (const char* line : {
+             "table \"drop\": no row of type \"find_supply\", the reward of a discovery at sea",
+             "table \"drop\" row \"find_port\" column \"drop\": the first entry of the \"find_port\" reward has no "
+             "whole count",
+         })
+        EXPECT_NE(("\n" + all).find("\n" + std::string(line) + "\n"), std::string::npos) << line << "\n--- report:\n" << all;
+    EXPECT_EQ(all.find("find_captal"), std::string::npos) << all;
+}
+
 }  // namespace
