@@ -155,7 +155,7 @@ TEST_F(DiscoveryTest, TheArrowPointsAtThePortOrItsSectionAndGoesWithTheChoice) {
     };
     // In this section: minus the bearing to the port.
     for (Here c : {Here{0, 3, 0}, Here{3, 0, -90}, Here{0, -3, -180}, Here{-3, 0, -270}}) {
-        Global::HintPortPos = {at.x + c.dx, at.y + c.dy, 0};
+        Global::HintPortPos = {at.x + c.dx, at.y + c.dy};
         EXPECT_NEAR(p->GetAngle(), c.angle, 1e-3) << c.dx << "," << c.dy;
     }
     // Another section: by the section grid, numbers compared as numbers ("10" is east of "9").
