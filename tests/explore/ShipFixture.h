@@ -19,7 +19,9 @@ protected:
     void SetUp() override {
         SeaTest::SetUp();
         Grid::GameStartInit();
-        // Stores for the days the tests sail through: no one starves in the middle of a check.
+        // Deck hands (a fleet without crew at sea is lost at the day's end) and stores for the days
+        // the tests sail through: no one starves in the middle of a check.
+        Grid::userData->ChangeMaterialNum("6601", 30, true);
         Grid::userData->team.totalFood = Grid::userData->team.totalWater = 100000;
         // A quiet month: no history or war comes due while a test sails.
         Grid::userData->timer.month = 12;

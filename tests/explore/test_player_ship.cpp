@@ -142,7 +142,8 @@ TEST_F(PlayerShipTest, ACoastSlidesTheFleetBlockedBothWaysItAnchorsAndAPauseAnch
     eng::Object::Destroy(east);
     eng::Object::Destroy(north);
     h->Step(10);
-    Press(Toward(p, 225));
+    // Close by: two units south-west is the sea HUD's menu.
+    Press(Toward(p, 225, 1.0f));
     h->Step(12);
     ASSERT_NE(p->curMoveSpeed, (eng::Vec2{0, 0}));
     TimePause::Add();

@@ -6,6 +6,7 @@
 #include "explore/cards/FindSpriteUI.h"
 #include "explore/fishing/Fish.h"
 #include "explore/hud/ExploreUnfoldUI.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/dialogs/PopBox.h"
@@ -43,6 +44,9 @@ protected:
         EXPECT_TRUE(t && t->GetConf());
         t->debrisNumber = t->GetConf()->debrisNeedNumber;
         Grid::player->transform()->SetPosition({0.7f * 58.5f, 0.7f * 54.5f, 0});
+        // The fog the fleet clears there uncovers 雪松港: its find is heard out first.
+        h->Step(1);
+        TapThroughChat();
         return *t;
     }
 };
@@ -103,6 +107,8 @@ TEST_F(FindsTest, TheSalvageClosesItsOwnPanelsWhateverStandsAboveThem) {
     ASSERT_TRUE(Enter());
     ReadyTreasure();
     const eng::Vec3 at = Grid::player->transform()->position();
+    // The fleet's own fishing check has just run, so the search's check meets the spot first.
+    Grid::player->GetComponent<ExplorePlayer>()->fishCounter = Global::fishCounter;
     Touchable<Fish>("fish", at.x, at.y);
     h->Step(1);
     ASSERT_TRUE(TapPart("ExploreUnfold", "Button_5"));
