@@ -10,7 +10,7 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "explore/ExplorePlayer.h"
+#include "explore/ship/ExplorePlayer.h"
 #include "explore/fleets/NpcBattleStart.h"
 #include "explore/floating/Floating.h"
 #include "shell/audio/AudioUtil.h"

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         NpcTest::SetUp();
         ship_ = Ship(30, 30);
-        ship_->checkOffset = {0.01f, 0};
+        ship_->offsetCheck = {0.01f, 0};
     }
     void TearDown() override {
         EventUI::DestroyInstance();
