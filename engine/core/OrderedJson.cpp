@@ -1,5 +1,8 @@
 #include "engine/core/OrderedJson.h"
 
+#include "engine/core/JsonDocument.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -153,90 +156,148 @@ private:
     }
 };
 
-// The fast way: simdjson reads the text, then the tree is built from its document. It steps
-// aside (none) for anything short of a plain good text — an error, a repeated member, nesting
-// past the limit, a \u escape — and the builder above reads those, so what is accepted, what is
-// refused and every message stay the builder's own.
-class FastReader {
+// Names of one object seen so far. Below a few dozen a scan is cheapest, and a bit for each
+// name's length and last letter spares most scans; past that, open addressing.
+class NameSet {
 public:
-    std::optional<Json> Read(std::string_view text) {
-        if (text.find("\\u") != std::string_view::npos) return std::nullopt;
-        if (!parser_) parser_ = std::make_unique<simdjson::dom::parser>();
-        simdjson::dom::parser& parser = *parser_;
-        simdjson::dom::element doc;
-        if (parser.parse(text.data(), text.size()).get(doc) != simdjson::SUCCESS) return std::nullopt;
-        Json out;
-        bool ok = Build(doc, out, 0);
-        // A big text leaves big buffers behind; keep them only for texts of a usual size.
-        if (text.size() > kKeepBuffersBelow) parser_.reset();
-        if (!ok) return std::nullopt;
-        return out;
+    // False when `name` was there already.
+    bool Add(std::string_view name) {
+        if (!slots_.empty()) return Put(name);
+        const uint64_t bit = uint64_t{1} << ((name.size() * 7 + (name.empty() ? 0u : static_cast<unsigned char>(name.back()))) & 63);
+        if (seen_ & bit)
+            for (size_t i = 0; i < count_; ++i)
+                if (small_[i] == name) return false;
+        seen_ |= bit;
+        if (count_ < small_.size()) {
+            small_[count_++] = name;
+            return true;
+        }
+        slots_.assign(256, std::string_view());
+        used_.assign(256, false);
+        for (std::string_view earlier : small_) Put(earlier);
+        return Put(name);
     }
 
 private:
-    static constexpr size_t kKeepBuffersBelow = 1 << 20;
-    std::unique_ptr<simdjson::dom::parser> parser_;
+    std::array<std::string_view, 32> small_{};
+    size_t count_ = 0;
+    uint64_t seen_ = 0;
+    std::vector<std::string_view> slots_;
+    std::vector<bool> used_;
+    size_t filled_ = 0;
 
-    static bool Build(simdjson::dom::element e, Json& out, size_t depth) {
-        using Type = simdjson::dom::element_type;
-        switch (e.type()) {
-            case Type::OBJECT: {
-                if (depth >= kMaxJsonNesting) return false;
-                simdjson::dom::object object = e.get_object().value_unsafe();
-                out = Json::object();
-                auto& members = out.get_ref<Members&>();
-                members.reserve(object.size());
-                MemberIndex index;
-                for (simdjson::dom::key_value_pair field : object) {
-                    if (index.built() ? index.Find(members, field.key).has_value() : Scan(members, field.key))
-                        return false;
-                    members.emplace_back(std::string(field.key), nullptr);
-                    if (index.built()) index.Add(members, members.size() - 1);
-                    else if (members.size() >= MemberIndex::kFrom) index.Build(members);
-                    if (!Build(field.value, members.back().second, depth + 1)) return false;
-                }
+    bool Put(std::string_view name) {
+        if ((filled_ + 1) * 2 > slots_.size()) Grow();
+        size_t mask = slots_.size() - 1;
+        for (size_t s = std::hash<std::string_view>{}(name) & mask;; s = (s + 1) & mask) {
+            if (!used_[s]) {
+                used_[s] = true;
+                slots_[s] = name;
+                ++filled_;
                 return true;
             }
-            case Type::ARRAY: {
-                if (depth >= kMaxJsonNesting) return false;
-                simdjson::dom::array array = e.get_array().value_unsafe();
-                out = Json::array();
-                auto& items = out.get_ref<Json::array_t&>();
-                items.reserve(array.size());
-                for (simdjson::dom::element item : array) {
-                    items.emplace_back();
-                    if (!Build(item, items.back(), depth + 1)) return false;
-                }
-                return true;
-            }
-            case Type::STRING: out = Json::string_t(e.get_string().value_unsafe()); return true;
-            // The library reads a whole number without a sign as unsigned; so do we.
-            case Type::INT64: {
-                int64_t v = e.get_int64().value_unsafe();
-                if (v >= 0) out = static_cast<uint64_t>(v);
-                else out = v;
-                return true;
-            }
-            case Type::UINT64: out = e.get_uint64().value_unsafe(); return true;
-            case Type::DOUBLE: out = e.get_double().value_unsafe(); return true;
-            case Type::BOOL: out = e.get_bool().value_unsafe(); return true;
-            case Type::NULL_VALUE: out = nullptr; return true;
+            if (slots_[s] == name) return false;
         }
-        return false;
     }
-    static bool Scan(const Members& members, std::string_view name) {
-        for (const auto& m : members)
-            if (m.first == name) return true;
-        return false;
+    void Grow() {
+        std::vector<std::string_view> old;
+        for (size_t s = 0; s < slots_.size(); ++s)
+            if (used_[s]) old.push_back(slots_[s]);
+        slots_.assign(slots_.size() * 2, std::string_view());
+        used_.assign(slots_.size(), false);
+        filled_ = 0;
+        for (std::string_view name : old) Put(name);
     }
 };
 
+// What the builder would read to the same values: no repeated member, nesting within the limit.
+bool Plain(simdjson::dom::element e, size_t depth) {
+    using Type = simdjson::dom::element_type;
+    switch (e.type()) {
+        case Type::OBJECT: {
+            if (depth >= kMaxJsonNesting) return false;
+            NameSet names;
+            const simdjson::dom::object object = e.get_object().value_unsafe();
+            for (simdjson::dom::key_value_pair field : object)
+                if (!names.Add(field.key) || !Plain(field.value, depth + 1)) return false;
+            return true;
+        }
+        case Type::ARRAY: {
+            if (depth >= kMaxJsonNesting) return false;
+            const simdjson::dom::array array = e.get_array().value_unsafe();
+            for (simdjson::dom::element item : array)
+                if (!Plain(item, depth + 1)) return false;
+            return true;
+        }
+        default: return true;
+    }
+}
+
+// The tree of a plain document.
+void Build(simdjson::dom::element e, Json& out) {
+    using Type = simdjson::dom::element_type;
+    switch (e.type()) {
+        case Type::OBJECT: {
+            simdjson::dom::object object = e.get_object().value_unsafe();
+            out = Json::object();
+            auto& members = out.get_ref<Members&>();
+            members.reserve(object.size());
+            for (simdjson::dom::key_value_pair field : object) {
+                members.emplace_back(std::string(field.key), nullptr);
+                Build(field.value, members.back().second);
+            }
+            return;
+        }
+        case Type::ARRAY: {
+            simdjson::dom::array array = e.get_array().value_unsafe();
+            out = Json::array();
+            auto& items = out.get_ref<Json::array_t&>();
+            items.reserve(array.size());
+            for (simdjson::dom::element item : array) {
+                items.emplace_back();
+                Build(item, items.back());
+            }
+            return;
+        }
+        case Type::STRING: out = Json::string_t(e.get_string().value_unsafe()); return;
+        // The library reads a whole number without a sign as unsigned; so do we.
+        case Type::INT64: {
+            int64_t v = e.get_int64().value_unsafe();
+            if (v >= 0) out = static_cast<uint64_t>(v);
+            else out = v;
+            return;
+        }
+        case Type::UINT64: out = e.get_uint64().value_unsafe(); return;
+        case Type::DOUBLE: out = e.get_double().value_unsafe(); return;
+        case Type::BOOL: out = e.get_bool().value_unsafe(); return;
+        case Type::NULL_VALUE: out = nullptr; return;
+    }
+}
+
 }  // namespace
+
+bool ReadPlainJson(std::string_view text, const std::function<void(simdjson::dom::element)>& use) {
+    // A text with a \u escape goes the builder's way: its reading of escapes is the one that counts.
+    if (text.find("\\u") != std::string_view::npos) return false;
+    thread_local std::unique_ptr<simdjson::dom::parser> parser;
+    if (!parser) parser = std::make_unique<simdjson::dom::parser>();
+    simdjson::dom::element doc;
+    bool plain = parser->parse(text.data(), text.size()).get(doc) == simdjson::SUCCESS && Plain(doc, 0);
+    if (plain) use(doc);
+    // A big text leaves big buffers behind; keep them only for texts of a usual size.
+    constexpr size_t kKeepBuffersBelow = 1 << 20;
+    if (text.size() > kKeepBuffersBelow) parser.reset();
+    return plain;
+}
+
 
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, RepeatedMembers repeated,
                                                        std::string& error) {
-    thread_local FastReader fast;
-    if (std::optional<Json> j = fast.Read(text)) return j;
+    // The fast way: simdjson reads a plain good text and the tree is built from its document.
+    // Anything else (an error, a repeated member, nesting past the limit) goes to the builder, so
+    // what is accepted, what is refused and every message stay the builder's own.
+    std::optional<Json> fast;
+    if (ReadPlainJson(text, [&](simdjson::dom::element doc) { Build(doc, fast.emplace()); })) return fast;
     Builder b(repeated);
     bool ok = false;
     try {
