@@ -33,6 +33,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/JsonText.h"
 #include "data/save/SaveEnum.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedJson.h"
@@ -201,7 +202,162 @@ template <class T> Json WriteValue(const T& v, const Path* path, WriteCtx& ctx) 
     }
 }
 
+// ---- writing straight to text ----
+// The same bytes as dumping what WriteValue builds, without building it: no tree to allocate,
+// copy and free, and strings escaped in runs. Numbers go through the JSON library's own
+// formatting, so every integer and double reads the same as before.
+inline void AppendNumber(std::string& out, double d) {
+    char buf[64];
+    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
+    out.append(buf, static_cast<size_t>(end - buf));
+}
+template <class I> void AppendInteger(std::string& out, I i) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, i);
+    out.append(buf, static_cast<size_t>(r.ptr - buf));
+}
+
+template <class T> void WriteText(const T& v, const Path* path, WriteCtx& ctx, std::string& out);
+
+struct MemberTextWriter {
+    std::string* out;
+    const Path* path;
+    WriteCtx* ctx;
+    const char* skip = nullptr;  // a member left out (the format member, appended by the caller)
+    bool first = true;
+    template <class T> void operator()(const char* name, const T& member) {
+        if (skip && std::string_view(name) == skip) return;
+        if (!first) *out += ',';
+        first = false;
+        tidemark::AppendJsonString(*out, name);
+        *out += ':';
+        Path here = Path::Member(path, name);
+        WriteText(member, &here, *ctx, *out);
+    }
+};
+
+// An object's members, without its braces; false when nothing was written.
+template <class T> bool WriteMembersText(const T& v, const Path* path, WriteCtx& ctx, std::string& out,
+                                         const char* skip = nullptr) {
+    MemberTextWriter w{&out, path, &ctx, skip};
+    WalkMembers(v, w);
+    return !w.first;
+}
+
+template <class T> void WriteText(const T& v, const Path* path, WriteCtx& ctx, std::string& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += v ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        tidemark::AppendJsonString(out, v);
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(HasEnumValues<T>, "a saved enumeration needs SaveJson::SaveEnum<E>");
+        AppendInteger(out, static_cast<std::underlying_type_t<T>>(v));
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendInteger(out, v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) {
+            ctx.Fail(path, "not a finite number, written as 0");
+            out += "0.0";
+        } else if constexpr (std::is_same_v<T, float>) {
+            AppendNumber(out, ShortestFloat(v));
+        } else {
+            AppendNumber(out, static_cast<double>(v));
+        }
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+        if (v) WriteText(*v, path, ctx, out);
+        else out += "null";
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+        out += '[';
+        size_t i = 0;
+        for (const auto& item : v) {
+            if (i) out += ',';
+            Path here = Path::Index(path, i++);
+            WriteText(static_cast<const typename T::value_type&>(item), &here, ctx, out);
+        }
+        out += ']';
+    } else if constexpr (IsTextMap<T>::value) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : v) {
+            if (!first) out += ',';
+            first = false;
+            tidemark::AppendJsonString(out, key);
+            out += ':';
+            Path here = Path::Key(path, key);
+            WriteText(value, &here, ctx, out);
+        }
+        out += '}';
+    } else {
+        static_assert(HasOwnMembers<T>, "a saved type needs SaveMembers");
+        if (ctx.depth >= kMaxDepth) {
+            ctx.Fail(path, "nested too deep (an object that contains itself?), written as null");
+            out += "null";
+            return;
+        }
+        ++ctx.depth;
+        out += '{';
+        WriteMembersText(v, path, ctx, out);
+        out += '}';
+        --ctx.depth;
+    }
+}
+
 // ---- reading ----
+// The reader walks a parsed value through a node: the tree of values (JsonNode, below) or a
+// parsed document that holds the same values (SaveText.cpp reads simdjson's that way, skipping
+// the tree). Kinds are the tree's: a whole number without a sign is unsigned.
+enum class Kind { Null, Bool, Integer, Unsigned, Float, String, List, Object, Other };
+
+struct JsonNode {
+    const Json* j;
+
+    Kind kind() const {
+        switch (j->type()) {
+            case Json::value_t::null: return Kind::Null;
+            case Json::value_t::boolean: return Kind::Bool;
+            case Json::value_t::number_integer: return Kind::Integer;
+            case Json::value_t::number_unsigned: return Kind::Unsigned;
+            case Json::value_t::number_float: return Kind::Float;
+            case Json::value_t::string: return Kind::String;
+            case Json::value_t::array: return Kind::List;
+            case Json::value_t::object: return Kind::Object;
+            default: return Kind::Other;
+        }
+    }
+    bool Bool() const { return j->get<bool>(); }
+    int64_t Integer() const { return j->get<int64_t>(); }
+    uint64_t Unsigned() const { return j->get<uint64_t>(); }
+    double Number() const { return j->get<double>(); }
+    const std::string& Text() const { return j->get_ref<const std::string&>(); }
+    size_t size() const { return j->size(); }
+    // f(item) for each item of a list, f(name, value) for each member of an object, in order,
+    // until one gives false.
+    template <class F> bool EachItem(F&& f) const {
+        for (const Json& item : j->get_ref<const Json::array_t&>())
+            if (!f(JsonNode{&item})) return false;
+        return true;
+    }
+    template <class F> bool EachMember(F&& f) const {
+        for (const auto& [name, value] : j->get_ref<const Json::object_t&>())
+            if (!f(std::string_view(name), JsonNode{&value})) return false;
+        return true;
+    }
+    // An object's members by name. Texts we wrote hold them in list order: the next one is
+    // tried first.
+    struct Members {
+        const Json::object_t* in;
+        size_t next = 0;
+        std::optional<JsonNode> Take(const char* name) {
+            if (next < in->size() && (in->begin() + next)->first == name) return JsonNode{&(in->begin() + next++)->second};
+            auto it = in->find(name);
+            if (it == in->end()) return std::nullopt;
+            next = static_cast<size_t>(it - in->begin()) + 1;
+            return JsonNode{&it->second};
+        }
+    };
+    Members members() const { return Members{&j->get_ref<const Json::object_t&>()}; }
+};
+
 struct ReadCtx {
     std::string* error;
     bool Fail(const Path* p, const std::string& why) {
@@ -210,58 +366,52 @@ struct ReadCtx {
     }
 };
 
-template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadCtx& ctx);
+template <class T, class N> bool ReadValue(const N& j, T& out, const Path* path, ReadCtx& ctx);
 
-struct MemberReader {
-    const Json::object_t* in;
+template <class N> struct MemberReader {
+    typename N::Members in;
     const Path* path;
     ReadCtx* ctx;
-    size_t next = 0;  // texts we wrote hold the members in list order: try the next one first
     bool ok = true;
     template <class T> void operator()(const char* name, T& member) {
         if (!ok) return;
-        const Json* value = nullptr;
-        if (next < in->size() && (in->begin() + next)->first == name) {
-            value = &(in->begin() + next++)->second;
-        } else {
-            auto it = in->find(name);
-            if (it == in->end()) return;
-            value = &it->second;
-            next = static_cast<size_t>(it - in->begin()) + 1;
-        }
+        std::optional<N> value = in.Take(name);
+        if (!value) return;
         Path here = Path::Member(path, name);
         ok = ReadValue(*value, member, &here, *ctx);
     }
 };
 
-inline const char* KindName(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::boolean: return "true or false";
-        case Json::value_t::number_float: return "a number with a fraction";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "a whole number";
+inline const char* KindName(Kind k) {
+    switch (k) {
+        case Kind::Null: return "null";
+        case Kind::Object: return "an object";
+        case Kind::List: return "a list";
+        case Kind::String: return "a text";
+        case Kind::Bool: return "true or false";
+        case Kind::Float: return "a number with a fraction";
+        case Kind::Integer:
+        case Kind::Unsigned: return "a whole number";
         default: return "something else";
     }
 }
-inline bool Expected(ReadCtx& ctx, const Path* p, const char* want, const Json& got) {
-    return ctx.Fail(p, std::string("expected ") + want + ", found " + KindName(got));
+inline const char* KindName(const Json& j) { return KindName(JsonNode{&j}.kind()); }
+template <class N> bool Expected(ReadCtx& ctx, const Path* p, const char* want, const N& got) {
+    return ctx.Fail(p, std::string("expected ") + want + ", found " + KindName(got.kind()));
 }
 
 // A whole number that fits T exactly.
-template <class T> bool ReadInteger(const Json& j, T& out, const Path* path, ReadCtx& ctx) {
-    if (j.is_number_unsigned()) {
-        auto u = j.get<uint64_t>();
+template <class T, class N> bool ReadInteger(const N& j, T& out, const Path* path, ReadCtx& ctx) {
+    const Kind kind = j.kind();
+    if (kind == Kind::Unsigned) {
+        uint64_t u = j.Unsigned();
         if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
             return ctx.Fail(path, std::to_string(u) + " does not fit its type");
         out = static_cast<T>(u);
         return true;
     }
-    if (j.is_number_integer()) {
-        auto i = j.get<int64_t>();
+    if (kind == Kind::Integer) {
+        int64_t i = j.Integer();
         if constexpr (std::is_unsigned_v<T>) {
             if (i < 0) return ctx.Fail(path, std::to_string(i) + " is below 0");
             if (static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
@@ -277,14 +427,15 @@ template <class T> bool ReadInteger(const Json& j, T& out, const Path* path, Rea
     return Expected(ctx, path, "a whole number", j);
 }
 
-template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadCtx& ctx) {
+template <class T, class N> bool ReadValue(const N& j, T& out, const Path* path, ReadCtx& ctx) {
+    const Kind kind = j.kind();
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) return Expected(ctx, path, "true or false", j);
-        out = j.get<bool>();
+        if (kind != Kind::Bool) return Expected(ctx, path, "true or false", j);
+        out = j.Bool();
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) return Expected(ctx, path, "a text", j);
-        out = j.get_ref<const std::string&>();
+        if (kind != Kind::String) return Expected(ctx, path, "a text", j);
+        out = j.Text();
         return true;
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(HasEnumValues<T>, "a saved enumeration needs SaveJson::SaveEnum<E>");
@@ -297,8 +448,8 @@ template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadC
     } else if constexpr (std::is_integral_v<T>) {
         return ReadInteger(j, out, path, ctx);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) return Expected(ctx, path, "a number", j);
-        double d = j.get<double>();
+        if (kind != Kind::Integer && kind != Kind::Unsigned && kind != Kind::Float) return Expected(ctx, path, "a number", j);
+        double d = j.Number();
         // For float: everything below FLT_MAX + half its step still rounds to FLT_MAX.
         constexpr double top = std::is_same_v<T, float> ? 0x1.ffffffp+127 : std::numeric_limits<double>::max();
         if (!std::isfinite(d) || (std::is_same_v<T, float> ? std::fabs(d) >= top : std::fabs(d) > top))
@@ -306,7 +457,7 @@ template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadC
         out = static_cast<T>(d);
         return true;
     } else if constexpr (IsOptional<T>::value) {
-        if (j.is_null()) {
+        if (kind == Kind::Null) {
             out.reset();
             return true;
         }
@@ -315,7 +466,7 @@ template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadC
         return ReadValue(j, *out, path, ctx);
     } else if constexpr (IsShared<T>::value) {
         using Obj = typename T::element_type;
-        if (j.is_null()) {
+        if (kind == Kind::Null) {
             out.reset();
             return true;
         }
@@ -323,50 +474,55 @@ template <class T> bool ReadValue(const Json& j, T& out, const Path* path, ReadC
         if (!out) out = std::make_shared<Obj>();
         return ReadValue(j, *out, path, ctx);
     } else if constexpr (IsVector<T>::value) {
-        if (!j.is_array()) return Expected(ctx, path, "a list", j);
+        if (kind != Kind::List) return Expected(ctx, path, "a list", j);
         T items;
         items.reserve(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            Path here = Path::Index(path, i);
+        size_t i = 0;
+        bool ok = j.EachItem([&](const N& itemNode) {
+            Path here = Path::Index(path, i++);
             // The game never keeps an empty place in a list of objects; code walking one would trip on it.
             if constexpr (IsShared<typename T::value_type>::value)
-                if (j[i].is_null()) return ctx.Fail(&here, "a list holds objects, not null");
+                if (itemNode.kind() == Kind::Null) return ctx.Fail(&here, "a list holds objects, not null");
             typename T::value_type item{};
-            if (!ReadValue(j[i], item, &here, ctx)) return false;
+            if (!ReadValue(itemNode, item, &here, ctx)) return false;
             items.push_back(std::move(item));
-        }
+            return true;
+        });
+        if (!ok) return false;
         out = std::move(items);
         return true;
     } else if constexpr (IsStdArray<T>::value) {
-        if (!j.is_array()) return Expected(ctx, path, "a list", j);
+        if (kind != Kind::List) return Expected(ctx, path, "a list", j);
         if (j.size() != out.size())
             return ctx.Fail(path, "expected " + std::to_string(out.size()) + " items, found " + std::to_string(j.size()));
-        for (size_t i = 0; i < j.size(); ++i) {
+        size_t i = 0;
+        return j.EachItem([&](const N& itemNode) {
             Path here = Path::Index(path, i);
             typename T::value_type item{};
-            if (!ReadValue(j[i], item, &here, ctx)) return false;
-            out[i] = std::move(item);
-        }
-        return true;
+            if (!ReadValue(itemNode, item, &here, ctx)) return false;
+            out[i++] = std::move(item);
+            return true;
+        });
     } else if constexpr (IsTextMap<T>::value) {
-        if (!j.is_object()) return Expected(ctx, path, "an object", j);
-        for (const auto& [key, value] : j.items()) {
+        if (kind != Kind::Object) return Expected(ctx, path, "an object", j);
+        return j.EachMember([&](std::string_view key, const N& value) {
             Path here = Path::Key(path, key);
             if constexpr (IsShared<typename T::mapped_type>::value)
-                if (value.is_null()) return ctx.Fail(&here, "a map holds objects, not null");
+                if (value.kind() == Kind::Null) return ctx.Fail(&here, "a map holds objects, not null");
             typename T::mapped_type item{};
             if (!ReadValue(value, item, &here, ctx)) return false;
-            auto it = out.find(key);
+            std::string name(key);
+            auto it = out.find(name);
             if (it != out.end())
                 it->second = std::move(item);
             else
-                out.emplace(key, std::move(item));
-        }
-        return true;
+                out.emplace(std::move(name), std::move(item));
+            return true;
+        });
     } else {
         static_assert(HasOwnMembers<T>, "a saved type needs SaveMembers");
-        if (!j.is_object()) return Expected(ctx, path, "an object", j);
-        MemberReader r{&j.get_ref<const Json::object_t&>(), path, &ctx};
+        if (kind != Kind::Object) return Expected(ctx, path, "an object", j);
+        MemberReader<N> r{j.members(), path, &ctx};
         WalkMembers(out, r);
         return r.ok;
     }
@@ -390,14 +546,46 @@ template <class T> Json ToJson(const T& obj) {
 
 // Compact text, no white space between tokens.
 inline std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
-template <class T> std::string ToText(const T& obj, std::string& error) { return Dump(ToJson(obj, error)); }
-template <class T> std::string ToText(const T& obj) { return Dump(ToJson(obj)); }
+// Dump(ToJson(obj)), byte for byte, written straight from the object.
+template <class T> std::string ToText(const T& obj, std::string& error) {
+    error.clear();
+    detail::WriteCtx ctx{&error};
+    std::string out;
+    detail::WriteText(obj, nullptr, ctx, out);
+    return out;
+}
+template <class T> std::string ToText(const T& obj) {
+    std::string error;
+    std::string out = ToText(obj, error);
+    if (!error.empty()) eng::Log::Error("SaveJson: ", error);
+    return out;
+}
+// An object's text with one whole-number member appended last (in place of any member of that
+// name it has): the same bytes as appending it to ToJson(obj) and dumping.
+template <class T> std::string ToTextWithLast(const T& obj, const char* name, int64_t value, std::string& error) {
+    static_assert(detail::HasOwnMembers<T>, "only an object takes a member");
+    error.clear();
+    detail::WriteCtx ctx{&error, 1};
+    std::string out = "{";
+    if (detail::WriteMembersText(obj, nullptr, ctx, out, name)) out += ',';
+    tidemark::AppendJsonString(out, name);
+    out += ':';
+    detail::AppendInteger(out, value);
+    out += '}';
+    return out;
+}
 
 // Fills `out` from `j`; false with `error` = "member.path: reason", `out` then half-filled (use a copy).
 template <class T> bool FromJson(const Json& j, T& out, std::string& error) {
     error.clear();
     detail::ReadCtx ctx{&error};
-    return detail::ReadValue(j, out, nullptr, ctx);
+    return detail::ReadValue(detail::JsonNode{&j}, out, nullptr, ctx);
+}
+// The same from any node holding the same values as a tree (see JsonNode).
+template <class T, class N> bool FromNode(const N& node, T& out, std::string& error) {
+    error.clear();
+    detail::ReadCtx ctx{&error};
+    return detail::ReadValue(node, out, nullptr, ctx);
 }
 
 // The parsed text; none with `error` when it is not JSON (truncated texts included), names a

@@ -1,6 +1,7 @@
 #include "data/save/SaveText.h"
 
 #include <functional>
+#include <optional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "data/save/MiniSave.h"
+#include "data/save/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "shell/core/Global.h"
@@ -73,23 +75,45 @@ bool TakeFormat(Json& j, std::string& error) {
     return true;
 }
 
-std::optional<std::string> WriteWithFormat(Json j, std::string& error) {
-    if (!j.is_object()) {
-        error = "(top): not an object";
+// The format member goes last, in place of any the object holds.
+template <class T> std::optional<std::string> WriteWithFormat(const T& obj, std::string& error) {
+    std::string text = SaveJson::ToTextWithLast(obj, kFormatMember, kSaveFormat, error);
+    if (!error.empty()) eng::Log::Error("save: ", error);
+    std::string capError;
+    if (!CheckCap(text, MaxSaveBytes(), capError)) {
+        error = capError;
         return std::nullopt;
     }
-    // Appended last. The members move over to a list with room for it: growing the list in place
-    // would copy the whole save, member by member.
-    auto& members = j.get_ref<Json::object_t&>();
-    Json::object_t withFormat;
-    withFormat.reserve(members.size() + 1);
-    for (auto& m : members)
-        if (m.first != kFormatMember) withFormat.emplace_back(m.first, std::move(m.second));
-    withFormat.emplace_back(kFormatMember, kSaveFormat);
-    members = std::move(withFormat);
-    std::string text = SaveJson::Dump(j);
-    if (!CheckCap(text, MaxSaveBytes(), error)) return std::nullopt;
     return text;
+}
+
+// ---- reading without the tree ----
+// A full save of this build's format read from simdjson's document: true or false as the tree's
+// reading would end, or none (and `out` untouched) for a text the tree must read (not plain, not
+// an object, of another format), so every refusal and message stays the tree's.
+template <class T> std::optional<bool> ReadWithoutTree(std::string_view text, T& out, std::string& error) {
+    std::optional<bool> done;
+    eng::ReadPlainJson(text, [&](simdjson::dom::element doc) {
+        simdjson::dom::object top;
+        if (doc.get(top) != simdjson::SUCCESS) return;
+        int64_t format = 1;
+        simdjson::dom::element stated;
+        if (top.at_key(kFormatMember).get(stated) == simdjson::SUCCESS) {
+            if (stated.get(format) != simdjson::SUCCESS) return;
+        }
+        if (format != kSaveFormat) return;
+        done = SaveJson::FromNode(SaveJson::DocNode{doc, kFormatMember}, out, error);
+    });
+    return done;
+}
+
+// The full save read either way: the document when it can, the tree otherwise.
+template <class T> bool ReadFullSave(std::string_view text, T& out, std::string& error) {
+    const size_t cap = MaxSaveBytes();
+    if (text.size() <= cap)
+        if (std::optional<bool> done = ReadWithoutTree(text, out, error)) return *done;
+    std::optional<Json> j = ParseObject(text, cap, error);
+    return j && TakeFormat(*j, error) && SaveJson::FromJson(*j, out, error);
 }
 
 // ---- the calendar ----
@@ -196,21 +220,12 @@ std::optional<Json> ParseObject(std::string_view text, size_t cap, std::string& 
 
 bool CheckReadRecord(const MiniSave& record, std::string& error) { return CheckTimer(record.time, "time", error); }
 
-std::optional<std::string> WriteUserData(const UserData& ud, std::string& error) {
-    Json j = SaveJson::ToJson(ud, error);
-    if (!error.empty()) eng::Log::Error("save: ", error);
-    std::string writeError;
-    std::optional<std::string> text = WriteWithFormat(std::move(j), writeError);
-    if (!text) error = writeError;
-    return text;
-}
+std::optional<std::string> WriteUserData(const UserData& ud, std::string& error) { return WriteWithFormat(ud, error); }
 
 std::shared_ptr<UserData> ReadUserData(std::string_view text, std::string& error) {
     error.clear();
-    std::optional<Json> j = ParseObject(text, MaxSaveBytes(), error);
-    if (!j || !TakeFormat(*j, error)) return nullptr;
     auto ud = std::make_shared<UserData>();
-    if (!SaveJson::FromJson(*j, *ud, error)) return nullptr;
+    if (!ReadFullSave(text, *ud, error)) return nullptr;
     if (!CheckTimer(ud->timer, "timer", error)) return nullptr;
     if (ud->alldays < 0 || ud->alldays == std::numeric_limits<int32_t>::max()) {
         error = "alldays: " + Num(ud->alldays) + " is no count of days the calendar can go on from";
@@ -228,20 +243,13 @@ std::shared_ptr<UserData> ReadUserData(std::string_view text, std::string& error
 }
 
 std::optional<std::string> WriteTryTrainbag(const TryTrainbag& bag, std::string& error) {
-    Json j = SaveJson::ToJson(bag, error);
-    if (!error.empty()) eng::Log::Error("save: ", error);
-    std::string writeError;
-    std::optional<std::string> text = WriteWithFormat(std::move(j), writeError);
-    if (!text) error = writeError;
-    return text;
+    return WriteWithFormat(bag, error);
 }
 
 std::shared_ptr<TryTrainbag> ReadTryTrainbag(std::string_view text, std::string& error) {
     error.clear();
-    std::optional<Json> j = ParseObject(text, MaxSaveBytes(), error);
-    if (!j || !TakeFormat(*j, error)) return nullptr;
     auto bag = std::make_shared<TryTrainbag>();
-    if (!SaveJson::FromJson(*j, *bag, error)) return nullptr;
+    if (!ReadFullSave(text, *bag, error)) return nullptr;
     return bag;
 }
 

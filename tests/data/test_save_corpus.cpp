@@ -149,6 +149,36 @@ TEST_F(SaveCorpusTest, TheMidGameSave) {
     SavesAgree(*ud);
 }
 
+// The writer goes from the objects straight to text: the same bytes as their tree of values,
+// format member appended, dumped.
+TEST_F(SaveCorpusTest, EveryTextWritesTheBytesOfItsTreeDumped) {
+    for (const char* name : {"userdata_midgame.json", "userdata_newgame.json", "userdata_without_uid_events_format.json"}) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<UserData> ud = Load(name);
+        ASSERT_TRUE(ud);
+        ud->SaveMist();
+        std::string error;
+        std::optional<std::string> text = SaveText::WriteUserData(*ud, error);
+        SaveJson::Json tree = SaveJson::ToJson(*ud);
+        tree[SaveText::kFormatMember] = SaveText::kSaveFormat;
+        ud->ResetMistStr();
+        ASSERT_TRUE(text) << error;
+        EXPECT_EQ(*text, SaveJson::Dump(tree));
+    }
+    std::string error;
+    auto bag = SaveText::ReadTryTrainbag(Corpus("trytrainbag_run.json"), error);
+    ASSERT_TRUE(bag) << error;
+    SaveJson::Json tree = SaveJson::ToJson(*bag);
+    tree[SaveText::kFormatMember] = SaveText::kSaveFormat;
+    EXPECT_EQ(SaveText::WriteTryTrainbag(*bag, error), SaveJson::Dump(tree));
+    auto mini = SaveText::ReadRecord<MiniSave>(Corpus("minisave_date_only.json"), error);
+    ASSERT_TRUE(mini) << error;
+    EXPECT_EQ(SaveText::WriteRecord(*mini, error), SaveJson::Dump(SaveJson::ToJson(*mini)));
+    auto card = SaveText::ReadRecord<CardMiniSave>(Corpus("cardminisave_inherit.json"), error);
+    ASSERT_TRUE(card) << error;
+    EXPECT_EQ(SaveText::WriteRecord(*card, error), SaveJson::Dump(SaveJson::ToJson(*card)));
+}
+
 TEST_F(SaveCorpusTest, ASaveWithoutUidStartEventsOrFormat) {
     std::shared_ptr<UserData> ud = Load("userdata_without_uid_events_format.json");
     ASSERT_TRUE(ud);

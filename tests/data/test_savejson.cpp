@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/rows/Enums.h"
+#include "data/save/SaveDocument.h"
 #include "data/save/SaveJson.h"
 #include "data/save/SaveTypes.h"
 
@@ -294,4 +295,102 @@ TEST(SaveJsonTest, TheParserRefusesBrokenTruncatedRepeatedAndAbsurdTexts) {
     auto ok = SaveJson::Parse(" {\"z\":1,\"a\":[{\"y\":null,\"b\":\"中\"}]} ", error);
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(SaveJson::Dump(*ok), "{\"z\":1,\"a\":[{\"y\":null,\"b\":\"中\"}]}");
+}
+
+TEST(SaveJsonTest, TextWrittenStraightIsTheTreeDumpedByteForByte) {
+    // Every number's bit pattern at random (NaNs, infinities and subnormals included), texts of
+    // every kind the JSON writer treats apart, none, empty lists and maps, nested objects.
+    const std::vector<std::string> pieces = {"a", "\"", "\\", "\n", "\x01", "\x1f", "\x7f", "船", "😀", "\xe2\x80\xa8",
+                                             "\xff", "\xc0\xaf", "\xed\xa0\x80", "0123456789abcdef", ""};
+    std::mt19937_64 rng(36);
+    auto text = [&] {
+        std::string s;
+        for (size_t k = rng() % 12; k > 0; --k) s += pieces[rng() % pieces.size()];
+        return s;
+    };
+    auto bits = [&]<class T>(T) {
+        using U = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
+        U u = static_cast<U>(rng());
+        T out;
+        std::memcpy(&out, &u, sizeof out);
+        return out;
+    };
+    for (int round = 0; round < 400; ++round) {
+        Nums n;
+        n.b = rng() % 2;
+        n.i16 = static_cast<int16_t>(rng());
+        n.i32 = static_cast<int32_t>(rng());
+        n.i64 = round == 0 ? std::numeric_limits<int64_t>::min() : static_cast<int64_t>(rng());
+        n.u8 = static_cast<uint8_t>(rng());
+        n.f = round % 3 ? bits(0.0f) : static_cast<float>(rng() % 1000) / 8.0f;
+        n.d = round % 3 ? bits(0.0) : static_cast<double>(rng() % 100000) / 100.0;
+        Holder h;
+        h.team.ships.resize(rng() % 3);
+        for (auto& ship : h.team.ships)
+            for (size_t r = rng() % 3; r > 0; --r) ship.rooms.push_back(std::make_shared<Room>(Room{static_cast<int32_t>(rng())}));
+        if (rng() % 2) h.name = text();
+        h.text = text();
+        if (rng() % 2) h.spare = std::make_shared<Room>();
+        h.list.resize(rng() % 4, static_cast<int32_t>(rng()));
+        for (size_t k = rng() % 4; k > 0; --k) h.bag[text()] = static_cast<int32_t>(rng());
+        for (size_t k = rng() % 3; k > 0; --k) h.rooms[text()] = rng() % 2 ? std::make_shared<Room>() : nullptr;
+        if (rng() % 2) h.events = std::vector<Formation>{Formation::rosefinch};
+        Floats f{{bits(0.0f), 1.5f}, h};
+        std::string straightError, treeError;
+        ASSERT_EQ(SaveJson::ToText(n, straightError), SaveJson::Dump(SaveJson::ToJson(n, treeError)));
+        EXPECT_EQ(straightError, treeError);
+        ASSERT_EQ(SaveJson::ToText(f, straightError), SaveJson::Dump(SaveJson::ToJson(f, treeError)));
+        EXPECT_EQ(straightError, treeError);
+    }
+    Holder empty;
+    empty.list.clear();
+    EXPECT_EQ(SaveJson::ToText(empty), SaveJson::Dump(SaveJson::ToJson(empty)));
+}
+
+// A plain text is read from simdjson's document, without the tree: the same objects, the same
+// refusals and messages as the tree's reading, on good texts, wrong kinds and numbers at limits.
+TEST(SaveJsonTest, TheDocumentReadsAsTheTreeDoes) {
+    auto agree = [](const std::string& text, auto fresh) {
+        SCOPED_TRACE(text);
+        auto fromTree = fresh, fromDocument = fresh;
+        std::string treeError, documentError;
+        std::optional<SaveJson::Json> tree = SaveJson::Parse(text, treeError);
+        ASSERT_TRUE(tree) << treeError;
+        bool treeOk = SaveJson::FromJson(*tree, fromTree, treeError);
+        std::optional<bool> documentOk = SaveJson::FromPlainText(text, fromDocument, documentError);
+        ASSERT_TRUE(documentOk.has_value());
+        EXPECT_EQ(*documentOk, treeOk);
+        EXPECT_EQ(documentError, treeError);
+        EXPECT_EQ(SaveJson::ToText(fromDocument), SaveJson::ToText(fromTree));
+    };
+    Holder filled;
+    filled.bag["kept"] = 7;
+    filled.list = {5};
+    for (const std::string text : {
+             R"({"team":{"ships":[{"rooms":[{"lv":3},{"lv":-1}]},{"rooms":[]}]},"name":"船\n\"q\"","text":"","spare":{"lv":2},)"
+             R"("list":[1,2,3],"three":[4,5,6],"bag":{"a":1,"b":-2,"kept":8},"rooms":{"x":{"lv":1},"y":{}},"events":[0,1]})",
+             R"({"events":null,"rooms":{},"bag":{"z":0},"three":[0,0,1],"list":[],"spare":null,"text":"t","name":null,"team":{},"other":[{"a":[]}]})",
+             R"({})", R"({"list":"x"})", R"({"three":[1,2]})", R"({"three":[1,2,3,4]})", R"({"bag":{"a":1.5}})",
+             R"({"bag":[]})", R"({"rooms":{"x":null}})", R"({"team":{"ships":[{"rooms":[null]}]}})", R"({"team":{"ships":[null]}})",
+             R"({"list":[2147483647,-2147483648]})", R"({"list":[2147483648]})", R"({"list":[-2147483649]})", R"({"list":[1e2]})",
+             R"({"list":[18446744073709551615]})", R"({"list":[-0]})", R"({"list":[9223372036854775808]})", R"({"events":[7]})",
+             R"({"text":5})", R"({"name":true})", R"({"spare":[]})", R"({"team":{"ships":[{"rooms":[{"lv":"1"}]}]}})"}) {
+        agree(text, Holder{});
+        agree(text, filled);
+    }
+    for (const std::string text :
+         {R"({"b":true,"i16":-32768,"i32":2147483647,"i64":-9223372036854775808,"u8":255,"f":36.9,"d":1e308,"formation":1})",
+          R"({"i16":32768})", R"({"u8":-1})", R"({"u8":256})", R"({"f":3.5e38})", R"({"f":1e-50})", R"({"f":-0.0})",
+          R"({"f":7})", R"({"d":18446744073709551615})", R"({"d":-0})", R"({"formation":99})", R"({"b":1})", R"({"b":null})",
+          R"({"i64":9223372036854775807})", R"({"i64":9223372036854775808})", R"({"i64":1.0})", R"({"u8":2.5})",
+          R"({"f":"1"})", R"({"d":{}})", R"([])", R"("text")", R"(null)", R"(5)"}) {
+        agree(text, Nums{});
+    }
+    // What only the tree may say about is left to it.
+    Nums n;
+    std::string error;
+    const std::vector<std::string> treeOnly = {R"({"b":true,"b":false})", R"({"s":"\u0041"})", R"({"b":tru)", R"({"f":1e400})",
+                                               std::string(600, '[')};
+    for (const std::string& text : treeOnly)
+        EXPECT_FALSE(SaveJson::FromPlainText(text, n, error).has_value()) << text;
 }
