@@ -157,7 +157,8 @@ private:
 };
 
 // Names of one object seen so far. Below a few dozen a scan is cheapest, and a bit for each
-// name's length and last letter spares most scans; past that, open addressing.
+// name's length and last letter spares most scans; past that, open addressing. The names stay
+// in the document, which outlives the set.
 class NameSet {
 public:
     // False when `name` was there already.
@@ -172,8 +173,7 @@ public:
             small_[count_++] = name;
             return true;
         }
-        slots_.assign(256, std::string_view());
-        used_.assign(256, false);
+        Grow(256);
         for (std::string_view earlier : small_) Put(earlier);
         return Put(name);
     }
@@ -182,16 +182,14 @@ private:
     std::array<std::string_view, 32> small_{};
     size_t count_ = 0;
     uint64_t seen_ = 0;
-    std::vector<std::string_view> slots_;
-    std::vector<bool> used_;
+    std::vector<std::string_view> slots_;  // an empty slot has no data pointer; a name always has one
     size_t filled_ = 0;
 
     bool Put(std::string_view name) {
-        if ((filled_ + 1) * 2 > slots_.size()) Grow();
-        size_t mask = slots_.size() - 1;
+        if ((filled_ + 1) * 2 > slots_.size()) Grow(slots_.size() * 2);
+        const size_t mask = slots_.size() - 1;
         for (size_t s = std::hash<std::string_view>{}(name) & mask;; s = (s + 1) & mask) {
-            if (!used_[s]) {
-                used_[s] = true;
+            if (!slots_[s].data()) {
                 slots_[s] = name;
                 ++filled_;
                 return true;
@@ -199,23 +197,23 @@ private:
             if (slots_[s] == name) return false;
         }
     }
-    void Grow() {
-        std::vector<std::string_view> old;
-        for (size_t s = 0; s < slots_.size(); ++s)
-            if (used_[s]) old.push_back(slots_[s]);
-        slots_.assign(slots_.size() * 2, std::string_view());
-        used_.assign(slots_.size(), false);
+    void Grow(size_t size) {
+        std::vector<std::string_view> old = std::move(slots_);
+        slots_.assign(size, std::string_view());
         filled_ = 0;
-        for (std::string_view name : old) Put(name);
+        for (std::string_view name : old)
+            if (name.data()) Put(name);
     }
 };
 
-// What the builder would read to the same values: no repeated member, nesting within the limit.
+bool Nested(size_t depth) { return depth >= kMaxJsonNesting; }
+
+// What the builder reads to the same values: no repeated member, nesting within the limit.
 bool Plain(simdjson::dom::element e, size_t depth) {
     using Type = simdjson::dom::element_type;
     switch (e.type()) {
         case Type::OBJECT: {
-            if (depth >= kMaxJsonNesting) return false;
+            if (Nested(depth)) return false;
             NameSet names;
             const simdjson::dom::object object = e.get_object().value_unsafe();
             for (simdjson::dom::key_value_pair field : object)
@@ -223,7 +221,7 @@ bool Plain(simdjson::dom::element e, size_t depth) {
             return true;
         }
         case Type::ARRAY: {
-            if (depth >= kMaxJsonNesting) return false;
+            if (Nested(depth)) return false;
             const simdjson::dom::array array = e.get_array().value_unsafe();
             for (simdjson::dom::element item : array)
                 if (!Plain(item, depth + 1)) return false;
@@ -233,63 +231,76 @@ bool Plain(simdjson::dom::element e, size_t depth) {
     }
 }
 
-// The tree of a plain document.
-void Build(simdjson::dom::element e, Json& out) {
+// The tree of a document, checked as Plain checks it on the way (false, with `out` half built,
+// where Plain would be false).
+bool Build(simdjson::dom::element e, Json& out, size_t depth) {
     using Type = simdjson::dom::element_type;
     switch (e.type()) {
         case Type::OBJECT: {
-            simdjson::dom::object object = e.get_object().value_unsafe();
+            if (Nested(depth)) return false;
+            const simdjson::dom::object object = e.get_object().value_unsafe();
             out = Json::object();
             auto& members = out.get_ref<Members&>();
             members.reserve(object.size());
+            NameSet names;
             for (simdjson::dom::key_value_pair field : object) {
+                if (!names.Add(field.key)) return false;
                 members.emplace_back(std::string(field.key), nullptr);
-                Build(field.value, members.back().second);
+                if (!Build(field.value, members.back().second, depth + 1)) return false;
             }
-            return;
+            return true;
         }
         case Type::ARRAY: {
-            simdjson::dom::array array = e.get_array().value_unsafe();
+            if (Nested(depth)) return false;
+            const simdjson::dom::array array = e.get_array().value_unsafe();
             out = Json::array();
             auto& items = out.get_ref<Json::array_t&>();
             items.reserve(array.size());
             for (simdjson::dom::element item : array) {
                 items.emplace_back();
-                Build(item, items.back());
+                if (!Build(item, items.back(), depth + 1)) return false;
             }
-            return;
+            return true;
         }
-        case Type::STRING: out = Json::string_t(e.get_string().value_unsafe()); return;
+        case Type::STRING: out = Json::string_t(e.get_string().value_unsafe()); return true;
         // The library reads a whole number without a sign as unsigned; so do we.
         case Type::INT64: {
             int64_t v = e.get_int64().value_unsafe();
             if (v >= 0) out = static_cast<uint64_t>(v);
             else out = v;
-            return;
+            return true;
         }
-        case Type::UINT64: out = e.get_uint64().value_unsafe(); return;
-        case Type::DOUBLE: out = e.get_double().value_unsafe(); return;
-        case Type::BOOL: out = e.get_bool().value_unsafe(); return;
-        case Type::NULL_VALUE: out = nullptr; return;
+        case Type::UINT64: out = e.get_uint64().value_unsafe(); return true;
+        case Type::DOUBLE: out = e.get_double().value_unsafe(); return true;
+        case Type::BOOL: out = e.get_bool().value_unsafe(); return true;
+        case Type::NULL_VALUE: out = nullptr; return true;
     }
+    return false;
+}
+
+// simdjson's document of `text`, handed to `use`; false when simdjson does not take the text. A
+// text with a \u escape goes the builder's way: its reading of escapes is the one that counts.
+bool WithDocument(std::string_view text, const std::function<bool(simdjson::dom::element)>& use) {
+    if (text.find("\\u") != std::string_view::npos) return false;
+    thread_local std::unique_ptr<simdjson::dom::parser> parser;
+    if (!parser) parser = std::make_unique<simdjson::dom::parser>();
+    simdjson::dom::element doc;
+    bool ok = parser->parse(text.data(), text.size()).get(doc) == simdjson::SUCCESS && use(doc);
+    // A big text leaves big buffers behind; keep them only for texts of a usual size.
+    constexpr size_t kKeepBuffersBelow = 1 << 20;
+    if (text.size() > kKeepBuffersBelow) parser.reset();
+    return ok;
 }
 
 }  // namespace
 
 bool ReadPlainJson(std::string_view text, const std::function<void(simdjson::dom::element)>& use) {
-    // A text with a \u escape goes the builder's way: its reading of escapes is the one that counts.
-    if (text.find("\\u") != std::string_view::npos) return false;
-    thread_local std::unique_ptr<simdjson::dom::parser> parser;
-    if (!parser) parser = std::make_unique<simdjson::dom::parser>();
-    simdjson::dom::element doc;
-    bool plain = parser->parse(text.data(), text.size()).get(doc) == simdjson::SUCCESS && Plain(doc, 0);
-    if (plain) use(doc);
-    // A big text leaves big buffers behind; keep them only for texts of a usual size.
-    constexpr size_t kKeepBuffersBelow = 1 << 20;
-    if (text.size() > kKeepBuffersBelow) parser.reset();
-    return plain;
+    return WithDocument(text, [&](simdjson::dom::element doc) {
+        if (!Plain(doc, 0)) return false;
+        use(doc);
+        return true;
+    });
 }
-
 
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, RepeatedMembers repeated,
                                                        std::string& error) {
@@ -297,7 +308,7 @@ std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, Re
     // Anything else (an error, a repeated member, nesting past the limit) goes to the builder, so
     // what is accepted, what is refused and every message stay the builder's own.
     std::optional<Json> fast;
-    if (ReadPlainJson(text, [&](simdjson::dom::element doc) { Build(doc, fast.emplace()); })) return fast;
+    if (WithDocument(text, [&](simdjson::dom::element doc) { return Build(doc, fast.emplace(), 0); })) return fast;
     Builder b(repeated);
     bool ok = false;
     try {
