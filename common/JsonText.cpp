@@ -35,6 +35,14 @@ constexpr std::array<Escape, 256> kEscapes = [] {
     return t;
 }();
 
+// Set bits of each byte value (a popcount instruction is not on every processor this runs on).
+constexpr std::array<uint8_t, 256> kBits = [] {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<uint8_t>((i & 1) + (i >> 1 & 1) + (i >> 2 & 1) + (i >> 3 & 1) + (i >> 4 & 1) +
+                                                              (i >> 5 & 1) + (i >> 6 & 1) + (i >> 7 & 1));
+    return t;
+}();
+
 inline char* PutEscape(char* o, unsigned char c) {
     std::memcpy(o, kEscapes[c].text, 8);
     return o + kEscapes[c].length;
@@ -75,7 +83,7 @@ void AppendJsonString(std::string& out, std::string_view s) {
         __m128i v = Load16(p + i);
         unsigned m = EscapeMask(v);
         if (m == 0) continue;
-        extra += static_cast<size_t>(__builtin_popcount(m));
+        extra += static_cast<size_t>(kBits[m & 0xff] + kBits[m >> 8]);
         for (unsigned c = ControlMask(v); c; c &= c - 1)  // rare: \u00xx is four longer than \n
             extra += kEscapes[static_cast<unsigned char>(p[i + __builtin_ctz(c)])].length - 2u;
     }
@@ -83,7 +91,10 @@ void AppendJsonString(std::string& out, std::string_view s) {
     for (; i < n; ++i)
         if (uint8_t e = kEscapes[static_cast<unsigned char>(p[i])].length) extra += e - 1u;
     const size_t at = out.size();
-    out.resize(at + n + extra + 2);
+    const size_t size = at + n + extra + 2;
+    // A little room beyond: what follows a long string must not double a large buffer.
+    if (size > out.capacity()) out.reserve(size + size / 16 + 64);
+    out.resize(size);
     char* o = out.data() + at;
     *o++ = '"';
     i = 0;

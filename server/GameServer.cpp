@@ -687,6 +687,7 @@ std::string GameServer::Reply(const std::optional<ojson>& data, const json& code
         std::string text;
         AppendJson(text, *data);
         std::optional<std::string> enc = key_.Encrypt(text);
+        out.reserve(out.size() + (enc ? enc->size() : 0) + 3);
         // Base64 needs no escaping.
         out += '"';
         if (enc) out += *enc;
