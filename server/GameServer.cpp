@@ -92,6 +92,12 @@ bool Text(const json& r, const char* key, std::string& out) {
     return true;
 }
 
+// The member's text where it is, or none.
+const std::string* TextRef(const json& r, const char* key) {
+    auto it = r.find(key);
+    return it != r.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+}
+
 bool Whole(const json& r, const char* key) {
     auto it = r.find(key);
     return it != r.end() && it->is_number_integer();
@@ -149,7 +155,15 @@ std::optional<json> ReadRequest(const std::string& text) {
         json& slot = out[std::string(field.key)];
         simdjson::dom::element v = field.value;
         switch (v.type()) {
-            case simdjson::dom::element_type::STRING: slot = std::string(v.get_string().value_unsafe()); break;
+            case simdjson::dom::element_type::STRING: {
+                // Room for simdjson's padding: a save is checked again where it stands, uncopied.
+                std::string_view text = v.get_string().value_unsafe();
+                std::string kept;
+                kept.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+                kept.assign(text);
+                slot = std::move(kept);
+                break;
+            }
             case simdjson::dom::element_type::INT64: slot = v.get_int64().value_unsafe(); break;
             case simdjson::dom::element_type::UINT64: slot = v.get_uint64().value_unsafe(); break;
             case simdjson::dom::element_type::DOUBLE: slot = v.get_double().value_unsafe(); break;
@@ -568,7 +582,7 @@ bool GameServer::Listen() {
     if (workers == 0) workers = std::clamp(2 * std::thread::hardware_concurrency(), 4u, 64u);
     // The library's own cap sits above ours, so that ours sees, logs and closes each one past it.
     const unsigned libraryCap = static_cast<unsigned>(config_.maxConnections) + 64 + 8 * workers;
-    // Our own thread accepts and hands each connection to one of the library's threads: were the
+    // Our own threads accept and hand each connection to one of the library's threads: were the
     // listening socket in every thread's epoll, each new connection would wake them all, and they
     // would all queue on the socket's lock to accept it.
     daemon_ = MHD_start_daemon(
@@ -586,7 +600,9 @@ bool GameServer::Listen() {
         MHD_OPTION_URI_LOG_CALLBACK, &Http::UriLog, this,
         MHD_OPTION_END);
     if (!daemon_) return false;
-    acceptor_ = std::thread([this] { Accept(); });
+    // A few accepting threads, so one that the system holds back does not stop new connections;
+    // a blocked accept wakes one thread per connection, not all of them.
+    for (unsigned i = 0; i < std::min(workers, 4u); ++i) acceptors_.emplace_back([this] { Accept(); });
     watcher_ = std::thread([this] { Watch(); });
     for (unsigned i = 0; i < workers; ++i) handlers_.emplace_back([this] { Handlers(); });
     {
@@ -598,7 +614,8 @@ bool GameServer::Listen() {
     watcher_.join();
     // A listening socket shut down wakes its accept with an error.
     shutdown(listenFd_, SHUT_RDWR);
-    acceptor_.join();
+    for (auto& t : acceptors_) t.join();
+    acceptors_.clear();
     // Every handed-over request is answered and its connection resumed before the daemon goes.
     {
         std::lock_guard<std::mutex> lk(jobsMutex_);
@@ -790,10 +807,13 @@ GameServer::Answer GameServer::Login(const json& r) {
 }
 
 GameServer::Answer GameServer::Upload(const json& r) {
-    std::string uid, slot, mini, save;
-    if (!Text(r, "uid", uid) || !Whole(r, "uch") || !Text(r, "slot", slot) || !Text(r, "minidata", mini) ||
-        !Text(r, "savedata", save))
+    std::string uid, slot;
+    const std::string* miniText = TextRef(r, "minidata");
+    const std::string* saveText = TextRef(r, "savedata");
+    if (!Text(r, "uid", uid) || !Whole(r, "uch") || !Text(r, "slot", slot) || !miniText || !saveText)
         return {600, std::nullopt, kMissing};
+    const std::string& mini = *miniText;
+    const std::string& save = *saveText;
     std::string error;
     std::optional<int64_t> account = db_.FindByServerUid(uid, error);
     if (!account) {

@@ -69,7 +69,7 @@ private:
     int Fail(const FailMode& mode, MHD_Connection* c, int& status);
     size_t BodyLimit() const;
     void Watch();
-    // Takes each new connection off the listening socket and hands it to the library.
+    // Takes new connections off the listening socket and hands them to the library.
     void Accept();
     // Reads the request, handles it and writes `ex.reply`.
     void Respond(Exchange& ex);
@@ -103,7 +103,7 @@ private:
     bool stopping_ = false;
     bool serving_ = false;
     std::thread watcher_;
-    std::thread acceptor_;
+    std::vector<std::thread> acceptors_;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsCv_;

@@ -4,7 +4,7 @@
 
 namespace server {
 
-std::string SaveShapeProblem(std::string_view text, Top top) {
+std::string SaveShapeProblem(const std::string& text, Top top) {
     // One parser per request thread, kept: its buffers grow to the largest save once.
     thread_local simdjson::dom::parser parser = [] {
         simdjson::dom::parser p;
@@ -13,7 +13,7 @@ std::string SaveShapeProblem(std::string_view text, Top top) {
     }();
     if (parser.max_depth() != kSaveMaxNesting) return "not checkable";
     simdjson::dom::element root;
-    simdjson::error_code e = parser.parse(text.data(), text.size()).get(root);
+    simdjson::error_code e = parser.parse(text).get(root);
     if (e == simdjson::DEPTH_ERROR) return "nested deeper than the game reads";
     if (e != simdjson::SUCCESS) return "not JSON";
     if (root.is_object()) return std::string();

@@ -14,7 +14,8 @@ inline constexpr size_t kSaveMaxNesting = 512;
 enum class Top { Object, ObjectOrNull };
 
 // Empty when `text` is JSON whose top is as `top` asks and that nests no deeper than
-// kSaveMaxNesting; else why not, in a few words (never a piece of the text).
-std::string SaveShapeProblem(std::string_view text, Top top);
+// kSaveMaxNesting; else why not, in a few words (never a piece of the text). A string with room
+// for simdjson's padding past its end is read where it is, any other text is copied first.
+std::string SaveShapeProblem(const std::string& text, Top top);
 
 }  // namespace server
