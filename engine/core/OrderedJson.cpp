@@ -282,13 +282,27 @@ bool Build(simdjson::dom::element e, Json& out, size_t depth) {
 // text with a \u escape goes the builder's way: its reading of escapes is the one that counts.
 bool WithDocument(std::string_view text, const std::function<bool(simdjson::dom::element)>& use) {
     if (text.find("\\u") != std::string_view::npos) return false;
-    thread_local std::unique_ptr<simdjson::dom::parser> parser;
-    if (!parser) parser = std::make_unique<simdjson::dom::parser>();
+    // One parser a thread, kept. A text read while another's document is still being walked (a
+    // constructor that loads a table, say) gets a parser of its own: reusing the kept one would
+    // overwrite the document under the first reader.
+    thread_local std::unique_ptr<simdjson::dom::parser> kept;
+    thread_local bool walking = false;
+    std::unique_ptr<simdjson::dom::parser> own;
+    if (walking) own = std::make_unique<simdjson::dom::parser>();
+    else if (!kept) kept = std::make_unique<simdjson::dom::parser>();
+    simdjson::dom::parser& parser = own ? *own : *kept;
+    struct Walk {
+        bool outer = !walking;
+        Walk() { walking = true; }
+        ~Walk() {
+            if (outer) walking = false;
+        }
+    } walk;
     simdjson::dom::element doc;
-    bool ok = parser->parse(text.data(), text.size()).get(doc) == simdjson::SUCCESS && use(doc);
+    bool ok = parser.parse(text.data(), text.size()).get(doc) == simdjson::SUCCESS && use(doc);
     // A big text leaves big buffers behind; keep them only for texts of a usual size.
     constexpr size_t kKeepBuffersBelow = 1 << 20;
-    if (text.size() > kKeepBuffersBelow) parser.reset();
+    if (walk.outer && text.size() > kKeepBuffersBelow) kept.reset();
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonDocument.h"
 #include "engine/core/OrderedJson.h"
 
 namespace eng {
@@ -81,4 +82,26 @@ TEST(OrderedJson, RefusalsSayWhy) {
 }
 
 }  // namespace
+// The document is handed out only for plain texts, and stays whole while a text read inside the
+// walk (a table a constructor loads) is parsed, big or small.
+TEST(OrderedJson, PlainDocumentsOnlyAndTheyStayWholeWhileAnotherIsRead) {
+    for (const std::string& text : {std::string(R"({"a":1,"a":2})"), std::string(R"({"s":"\u0041"})"), std::string("{\"a\":"),
+                                   std::string(600, '[') + std::string(600, ']')})
+        EXPECT_FALSE(ReadPlainJson(text, [](simdjson::dom::element) {})) << text.substr(0, 20);
+    const std::string big = Members(60000);  // past the size whose buffers are kept
+    for (const std::string& inner : {Members(3), big}) {
+        std::string outerSeen, innerSeen;
+        ASSERT_TRUE(ReadPlainJson(Members(40, R"(,"who":"outer")"), [&](simdjson::dom::element doc) {
+            ASSERT_TRUE(ReadPlainJson(inner, [&](simdjson::dom::element d) { innerSeen = std::to_string(d["k2"].get_int64().value()); }));
+            std::string_view who;
+            ASSERT_EQ(doc["who"].get(who), simdjson::SUCCESS);
+            outerSeen = std::string(who) + std::to_string(doc["k39"].get_int64().value());
+        }));
+        EXPECT_EQ(outerSeen, "outer39");
+        EXPECT_EQ(innerSeen, "2");
+    }
+    // Afterwards the kept parser serves again.
+    EXPECT_TRUE(ReadPlainJson(Members(2), [](simdjson::dom::element doc) { EXPECT_EQ(doc["k1"].get_int64().value(), 1); }));
+}
+
 }  // namespace eng
