@@ -3,3 +3,5 @@
 #include "shell/log/NotBuiltYet.h"
 
 void ShipYardMainUI::InitShipYard() { NotBuiltYet("ShipYardMainUI::InitShipYard"); }
+
+void ShipYardMainUI::InitShipDiagram(const ShipConf&) { NotBuiltYet("ShipYardMainUI::InitShipDiagram"); }

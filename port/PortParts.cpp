@@ -1,5 +1,6 @@
 #include "port/PortParts.h"
 
+#include "port/street/StreetParts.h"
 #include "port/wharf/WharfParts.h"
 
 const std::vector<PortParts::Resource>& PortParts::RequiredParts() {
@@ -45,6 +46,7 @@ const std::vector<PortParts::Resource>& PortParts::RequiredParts() {
              {}},
         };
         for (const Resource& r : WharfParts::RequiredParts()) all.push_back(r);
+        for (const Resource& r : StreetParts::RequiredParts()) all.push_back(r);
         return all;
     }();
     return parts;

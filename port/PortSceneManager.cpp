@@ -17,7 +17,7 @@
 #include "explore/FishingHarvesUI.h"
 #include "governance/PubMainUI.h"
 #include "port/CommonUI.h"
-#include "port/PortBuildingUI.h"
+#include "port/street/PortBuildingUI.h"
 #include "port/PortSenceUI.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"

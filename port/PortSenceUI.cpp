@@ -19,7 +19,7 @@
 #include "port/CommonUI.h"
 #include "port/EnterPortwharf.h"
 #include "port/EnterPub.h"
-#include "port/PortBuildingUI.h"
+#include "port/street/PortBuildingUI.h"
 #include "port/PortSceneManager.h"
 #include "port/wharf/PortwharfUI.h"
 #include "port/gate/TransmitDoor.h"

@@ -13,3 +13,5 @@ void GirlUI::ClearGirlUpUI() {
 void GirlUI::SeeChat(bool) {
     NotBuiltYet("GirlUI::SeeChat");
 }
+
+void GirlUI::InitGirlUI(Girl&) { NotBuiltYet("GirlUI::InitGirlUI"); }

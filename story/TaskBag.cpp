@@ -122,3 +122,10 @@ bool TaskBag::IfTriggerStory(const nlohmann::ordered_json& status, const SideSto
     NotBuiltYet("TaskBag::IfTriggerStory (the story's conditions)");
     return false;
 }
+
+bool TaskBag::CanGetNewSideTask() {
+    if (!Grid::userData) return false;
+    const TaskBag& task = Grid::userData->task;
+    const int side = activeSideStories ? activeSideStories() : 0;
+    return (task.marketTask ? 1 : 0) + (task.ranktask ? 1 : 0) + side < 5;
+}

@@ -17,6 +17,7 @@
 
 class Story;
 class SideStory;
+class MarketTask;
 
 class TaskBag {
 public:
@@ -28,6 +29,8 @@ public:
     std::shared_ptr<RankTask> ranktask;                 // the rank task under way; none without one
     // The yearly task, or none. Not saved until the task book that offers it is built.
     std::shared_ptr<AnnualTask> annualTask;
+    // The market task taken at a street, or none. Not saved until the task book is built.
+    std::shared_ptr<MarketTask> marketTask;
 
     // A new game: every "sidestory" row of stype "1", in key order, waits for its trigger; the
     // main story begins at "mainstory_1".
@@ -82,6 +85,11 @@ public:
     inline static StandInHook<std::shared_ptr<SideStory>(const std::string&)> checkSideStory;
     // A waiting side story opens at this port's wharf.
     static bool SideTaskCheck();
+    // The market task, the rank task and the side stories under way together number below 5.
+    // The side stories come with the story book; until then `activeSideStories` (a test or its
+    // owner) counts them, else none.
+    static bool CanGetNewSideTask();
+    inline static StandInHook<int()> activeSideStories;
     inline static StandInHook<bool()> sideTaskCheck;
     // Whether every condition of `status` (a story row's condition map) holds: true for an empty
     // map; until the conditions are built, false for any condition.

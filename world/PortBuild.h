@@ -23,6 +23,11 @@ public:
     // The materials to build with the money ("6093") added when the row asks for any; the row
     // itself is never changed, so every call gives the same map.
     SaveMap<int32_t> GetRequirement() const;
+    // What removing the building pays back: 40 % of each requirement amount of every "PortBuild"
+    // row of its kind up to its level, each amount truncated in single precision and summed per
+    // item; money is not refunded. Empty, after an error line, when a row or the table cannot be
+    // read.
+    SaveMap<int32_t> GetRemovalRefund() const;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("id", self.id); }
 

@@ -2,7 +2,7 @@
 // repayments, ancestor technologies and giving ports up.
 #include <gtest/gtest.h>
 
-#include "port/RemoveBuildConfirm.h"
+#include "port/buildings/RemoveBuildConfirm.h"
 #include "tests/world/EconomyFixture.h"
 #include "world/PortUtil.h"
 

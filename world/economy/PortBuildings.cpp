@@ -3,7 +3,6 @@
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "data/fleet/CheckedInt.h"
-#include "port/RemoveBuildConfirm.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
@@ -82,13 +81,14 @@ std::optional<PortBuild> PortInfo::GetAncestorBuild() const {
     return std::nullopt;
 }
 
+// The row is read into a value of our own: a temporary building's row would die with it.
 std::string PortInfo::GetBuildingName(const std::string& id) {
-    const PortBuildConf* conf = PortBuild(id).GetConf();
+    auto conf = PortBuildConf::ById(id);
     return conf ? conf->name : std::string();
 }
 
 std::string PortInfo::GetBuildingInfo(const std::string& id) {
-    const PortBuildConf* conf = PortBuild(id).GetConf();
+    auto conf = PortBuildConf::ById(id);
     return conf ? conf->info : std::string();
 }
 
@@ -108,7 +108,7 @@ void PortInfo::RemoveDevelopedPort() {
             continue;
         }
         if (Grid::userData)
-            for (const auto& [id, n] : RemoveBuildConfirm::GetAllRequirementData(build))
+            for (const auto& [id, n] : build.GetRemovalRefund())
                 Grid::userData->ChangeMaterialNum(id, n, false);
     }
     buildList = std::move(kept);
