@@ -157,5 +157,27 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "Tid_1016", "Tid_1017", "Tid_1018", "Tid_1071", "Tid_52", "Tid_761", "Tid_34", "Tid_72", "Tid_97"})
         ids.push_back({"zh", t});
     for (const char* a : {"1", "2"}) ids.push_back({"areaconfig", a});
+    // The street: the chooser's buildings, the ancestor shipyard, the six resources of the totals,
+    // the dog's titles, the equipment yard's closing talk, and the texts the street names by id.
+    for (const char* b : {"1001", "1011", "1051", "1031", "1041", "1021", "1091", "1092"}) ids.push_back({"PortBuild", b});
+    for (const char* m : {"6801", "6802", "6803", "6804", "6805"}) ids.push_back({"material", m});
+    for (const char* c : {"13", "21"}) ids.push_back({"CharacterSkill", c});
+    for (const char* c : {"50", "51"}) ids.push_back({"npcchat", c});
+    ids.push_back({"elsetalk", "else_14"});
+    for (const char* t : {"chatId_484", "chatId_447", "chatId_546", "chatId_187", "chatId_266", "chatId_387",
+                          "chatId_480", "chatId_482", "chatId_483", "chatId_486", "chatId_487", "chatId_488",
+                          "chatId_489", "chatId_490", "chatId_491", "chatId_492", "chatId_493", "chatId_496",
+                          "chatId_498", "chatId_499", "chatId_500", "chatId_501", "chatId_502", "chatId_503",
+                          "chatId_56", "chatId_57"})
+        ids.push_back({"chatId_zh", t});
+    for (const char* t : {"Tid_1059", "Tid_1060", "Tid_1061", "Tid_702", "Tid_924", "Tid_710", "Tid_735", "Tid_799",
+                          "Tid_800", "Tid_762", "Tid_727", "Tid_728", "Tid_729", "Tid_730", "Tid_732", "Tid_733",
+                          "Tid_1089", "Tid_1090", "Tid_1075", "Tid_1088", "Tid_649", "Tid_734", "Tid_737", "Tid_741",
+                          "Tid_807", "Tid_812", "Tid_808", "Tid_809", "Tid_725", "Tid_751", "Tid_804", "Tid_957",
+                          "Tid_338", "Tid_409", "Tid_805", "Tid_806", "Tid_810", "Tid_1078", "Tid_811", "Tid_813",
+                          "Tid_814", "Tid_200", "Tid_street_remove_ok", "Tid_778", "Tid_779", "Tid_832", "Tid_128", "Tid_328",
+                          "Tid_329", "Tid_506", "Tid_801", "Tid_462", "Tid_166", "Tid_164", "Tid_921", "Tid_922",
+                          "Tid_923", "Tid_1099", "Tid_science_btn"})
+        ids.push_back({"zh", t});
     return ids;
 }
