@@ -1,5 +1,6 @@
 #pragma once
-// A fleet's facing "1" to "8" from a bearing: the bearing over 45, rounded half to even, 0 as "8".
+// An NPC fleet's facing as its records and pictures keep it: the heading text "1" to "8" of the
+// sea's one heading rule (HeadingUtil).
 #include <string>
 
 #include "engine/core/Math.h"
