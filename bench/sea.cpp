@@ -3,8 +3,11 @@
 // five royal and five treasure fleets), about a dozen of them on screen with views and two
 // pirates chasing, and a ship that reaches a new tile on every frame, so each frame also makes the
 // views of the window's leading edge and clears the fog ahead. Prints frame%; the goal is 2 % of a
-// frame.
+// frame. A second run has the player's fleet sail a fixed route of taps on its own: its tile
+// changes, its coast tests and the contact overlaps of each frame.
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +16,18 @@
 #include "bench/BenchCommon.h"
 #include "data/TimePause.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
 #include "explore/ExploreSceneManager.h"
 #include "explore/fleets/Merchant.h"
 #include "explore/fleets/Pirates.h"
 #include "explore/fleets/Warship.h"
 #include "explore/map/MapView.h"
+#include "explore/ship/ExplorePlayer.h"
+#include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/LoadingSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
@@ -46,7 +53,9 @@ decltype(MapSaveData::explore) startFog;
 // frames measured are running ones.
 bool CloseTalks() {
     for (int tap = 0; tap < 20 && TimePause::GetCount() > 0; ++tap) {
-        for (const char* path : {"UI/FloatEvent(Clone)/frame/button_3", "UI/NpcChat(Clone)/background_btn"})
+        // A port the fleet passes is declined, as a player sailing on would.
+        for (const char* path : {"UI/FloatEvent(Clone)/frame/button_3", "UI/NpcChat(Clone)/background_btn",
+                                 "UI/JudgeUI(Clone)/frame/judge_button_no"})
             if (harness->Find(path)) {
                 harness->Tap(path);
                 break;
@@ -261,6 +270,59 @@ void SeaFrame(benchmark::State& state) {
     state.counters["goal_frame%"] = 2;
 }
 BENCHMARK(SeaFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// The fleet on its own: a tap every 90 frames, round a fixed compass of bearings, so it sails,
+// turns, meets coasts (sliding or anchoring) and crosses tiles as a player's fleet does; every
+// frame runs its tile tracking, its coast test and the floating and monster overlaps.
+void ShipRoute(benchmark::State& state) {
+    if (!Boot() || !EnterSea()) return state.SkipWithError(problem.c_str());
+    static constexpr float kBearings[] = {90, 45, 0, 315, 270, 225, 180, 135, 90, 180};
+    constexpr int kTapEvery = 90;
+    ExplorePlayer* ship = Grid::player ? Grid::player->GetComponent<ExplorePlayer>() : nullptr;
+    if (!ship) return state.SkipWithError("no fleet at sea");
+    const eng::Vec3 start = Grid::player->transform()->position();
+    // A long voyage: the stores are not eaten, so no hunger warning stops the sea every frame.
+    const bool noConsume = Global::NoConsumeOnSea;
+    Global::NoConsumeOnSea = true;
+    int frame = 0, tap = 0, talks = 0, tiles = 0, anchored = 0;
+    int lastX = ship->coordinateXold, lastY = ship->coordinateYold;
+    eng::Vec2 pressed{};
+    for (auto _ : state) {
+        if (frame % kTapEvery == 0) {
+            // One world unit off along the route's next bearing, as a finger would tap it (two can
+            // fall on the sea HUD's menu).
+            const float a = kBearings[tap++ % std::size(kBearings)] * 3.14159265f / 180.0f;
+            const eng::Vec3 at = Grid::player->transform()->position();
+            if (eng::Camera* cam = eng::Camera::main()) {
+                const eng::Vec3 s = cam->WorldToScreenPoint({at.x + std::sin(a), at.y + std::cos(a), 0});
+                pressed = {s.x, s.y};
+                eng::Input::QueuePointer({eng::PointerEvent::Kind::Down, pressed});
+            }
+        } else if (frame % kTapEvery == 1) {
+            eng::Input::QueuePointer({eng::PointerEvent::Kind::Up, pressed});
+        }
+        harness->Step(1);
+        ++frame;
+        if (ship->coordinateXold != lastX || ship->coordinateYold != lastY) ++tiles;
+        lastX = ship->coordinateXold;
+        lastY = ship->coordinateYold;
+        anchored += ship->curMoveSpeed.x == 0 && ship->curMoveSpeed.y == 0;
+        if (TimePause::GetCount() > 0) {
+            state.PauseTiming();
+            ++talks;
+            const bool closed = CloseTalks();
+            state.ResumeTiming();
+            if (!closed) return state.SkipWithError(problem.c_str());
+        }
+    }
+    Grid::player->transform()->SetPosition(start);
+    Global::NoConsumeOnSea = noConsume;
+    state.counters["tiles"] = tiles;
+    state.counters["anchored_frames"] = anchored;
+    state.counters["talks"] = talks;
+    state.counters["goal_frame%"] = 2;
+}
+BENCHMARK(ShipRoute)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 
