@@ -65,64 +65,20 @@ void AncestorEquipBuildUI::Init(const PortBuild&, std::vector<EquipConf> allEqui
     ui.PageView();
 }
 
-void AncestorEquipBuildUI::InitData() {
-    currentPage = 0;
-    selectBox = DialogParts::Find(bag, PanelPath, "selectBox");
-    content = DialogParts::Find(bag, PanelPath, "content");
-    yard::HideRequirement(panel.get());
-}
+void AncestorEquipBuildUI::InitData() { FindParts(); }
 
 void AncestorEquipBuildUI::SetButtonScript() {
-    if (eng::GameObject* back = BackBtn.get())
-        if (eng::GameObject* b = back->FindDeep("backBtn"))
-            if (auto* button = b->GetComponent<eng::Button>())
-                button->onClick.Add([] { AncestorEquipBuildUI::GetInstance()->Cancel(); });
-    for (int i = 0; i < yard::kPage; ++i)
-        if (eng::GameObject* item = yard::Below(panel.get(), "PageFile", "item" + std::to_string(i)))
-            if (auto* button = item->GetComponent<eng::Button>())
-                button->onClick.Add([item, i] { AncestorEquipBuildUI::GetInstance()->onCellSelected(item, i); });
-    DialogParts::OnClick(bag, PanelPath, "topBtn", [] { AncestorEquipBuildUI::GetInstance()->PrePage(); });
-    DialogParts::OnClick(bag, PanelPath, "nextBtn", [] { AncestorEquipBuildUI::GetInstance()->NextPage(); });
+    BindPaging();
     DialogParts::OnClick(bag, PanelPath, "btn", [] { AncestorEquipBuildUI::GetInstance()->Build(); });
 }
 
 void AncestorEquipBuildUI::PageView() {
     std::vector<int> all(allEquip.size());
     for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
-    pageList = PagedList<int>(all, currentPage, yard::kPage);
-    DialogParts::SetActive(bag, PanelPath, "nextBtn", pageList.HasNextPage());
-    DialogParts::SetActive(bag, PanelPath, "topBtn", pageList.HasPreviousPage());
-    for (int i = 0; i < yard::kPage; ++i) {
-        eng::GameObject* item = yard::Below(panel.get(), "PageFile", "item" + std::to_string(i));
-        if (!item) continue;
-        const bool shown = i < static_cast<int>(pageList.size());
-        item->SetActive(shown);
-        if (!shown) continue;
+    ShowPage(PagedList<int>(all, currentPage, yard::kPage), [this](eng::GameObject* item, int i) {
         if (auto* img = item->FindDeep("icon") ? item->FindDeep("icon")->GetComponent<eng::Image>() : nullptr)
             img->SetSprite(GetIcon(allEquip[static_cast<size_t>(pageList[static_cast<size_t>(i)])]));
-    }
-    SetDefaultSelected();
-    if (eng::GameObject* box = selectBox.get()) box->SetActive(!pageList.empty());
-}
-
-void AncestorEquipBuildUI::NextPage() {
-    ++currentPage;
-    PageView();
-}
-
-void AncestorEquipBuildUI::PrePage() {
-    if (currentPage > 0) --currentPage;
-    PageView();
-}
-
-void AncestorEquipBuildUI::Cancel() {
-    if (eng::GameObject* b = BackBtn.get()) UIManager::PopSpecifiedUI(b);
-    if (eng::GameObject* p = panel.get()) UIManager::PopSpecifiedUI(p);
-}
-
-void AncestorEquipBuildUI::SetDefaultSelected() {
-    if (pageList.empty()) return;
-    onCellSelected(yard::Below(panel.get(), "PageFile", "item0"), 0);
+    });
 }
 
 void AncestorEquipBuildUI::onCellSelected(eng::GameObject* item, int num) {

@@ -9,39 +9,28 @@
 #include "data/save/SaveTypes.h"
 #include "engine/core/GameObject.h"
 #include "fleet/BuildAncestorEquip.h"
+#include "port/ancestor/YardPages.h"
 #include "shell/ui/SingletonBase.h"
-#include "shell/ui/UIHelper.h"
-#include "shell/util/PagedList.h"
 
 class PortBuild;
 namespace eng {
 class Sprite;
 }
 
-class AncestorEquipBuildUI : public SingletonBase<AncestorEquipBuildUI> {
+// Its page holds indices into allEquip: an equipment row cannot be assigned, only copied into being.
+class AncestorEquipBuildUI : public SingletonBase<AncestorEquipBuildUI>, public yard::YardPages<AncestorEquipBuildUI, int> {
 public:
     inline static const std::string PanelPath = "Port/ShipYard/BuildEquipPanel";
 
-    eng::Ref<eng::GameObject> panel;
-    DecendantsBag bag;
-    eng::Ref<eng::GameObject> BackBtn;
-    int currentPage = 0;
-    // Indices into allEquip: an equipment row cannot be assigned, only copied into being.
-    PagedList<int> pageList{{}, 0, 8};
     std::vector<EquipConf> allEquip;
     std::optional<EquipConf> equip;  // the selection
-    eng::Ref<eng::GameObject> selectBox, content;
     BuildAncestorEquip buildAncestorEquip;
 
     static void Init(const PortBuild& building, std::vector<EquipConf> allEquip);
     void InitData();
     void SetButtonScript();
     void PageView();
-    void NextPage();
-    void PrePage();
-    void Cancel();
     void onCellSelected(eng::GameObject* item, int num);
-    void SetDefaultSelected();
     static std::shared_ptr<eng::Sprite> GetIcon(const EquipConf& equip);
     void RefreshUI();
     void ShowRequirement();

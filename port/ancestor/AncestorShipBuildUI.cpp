@@ -68,65 +68,23 @@ void AncestorShipBuildUI::Init(std::vector<ShipConf> allShip) {
 }
 
 void AncestorShipBuildUI::InitData() {
-    currentPage = 0;
+    FindParts();
     requirement.clear();
     needmoney = 0;
-    selectBox = DialogParts::Find(bag, PanelPath, "selectBox");
-    content = DialogParts::Find(bag, PanelPath, "content");
-    yard::HideRequirement(panel.get());
 }
 
 void AncestorShipBuildUI::SetButtonScript() {
-    if (eng::GameObject* back = BackBtn.get())
-        if (eng::GameObject* b = back->FindDeep("backBtn"))
-            if (auto* button = b->GetComponent<eng::Button>())
-                button->onClick.Add([] { AncestorShipBuildUI::GetInstance()->Cancel(); });
-    for (int i = 0; i < yard::kPage; ++i)
-        if (eng::GameObject* item = yard::Below(panel.get(), "PageFile", "item" + std::to_string(i)))
-            if (auto* button = item->GetComponent<eng::Button>())
-                button->onClick.Add([item, i] { AncestorShipBuildUI::GetInstance()->onCellSelected(item, i); });
-    DialogParts::OnClick(bag, PanelPath, "topBtn", [] { AncestorShipBuildUI::GetInstance()->PrePage(); });
-    DialogParts::OnClick(bag, PanelPath, "nextBtn", [] { AncestorShipBuildUI::GetInstance()->NextPage(); });
+    BindPaging();
     DialogParts::OnClick(bag, PanelPath, "btn", [] { AncestorShipBuildUI::GetInstance()->JudegBuild(); });
     DialogParts::OnClick(bag, PanelPath, "bgCollider", [] { ShipYardMainUI::InitShipDiagram(AncestorShipBuildUI::GetInstance()->data); });
 }
 
 void AncestorShipBuildUI::PageView() {
-    pageList = PagedList<ShipConf>(allShip, currentPage, yard::kPage);
-    DialogParts::SetActive(bag, PanelPath, "nextBtn", pageList.HasNextPage());
-    DialogParts::SetActive(bag, PanelPath, "topBtn", pageList.HasPreviousPage());
-    for (int i = 0; i < yard::kPage; ++i) {
-        eng::GameObject* item = yard::Below(panel.get(), "PageFile", "item" + std::to_string(i));
-        if (!item) continue;
-        const bool shown = i < static_cast<int>(pageList.size());
-        item->SetActive(shown);
-        if (!shown) continue;
+    ShowPage(PagedList<ShipConf>(allShip, currentPage, yard::kPage), [this](eng::GameObject* item, int i) {
         if (auto* img = item->FindDeep("icon") ? item->FindDeep("icon")->GetComponent<eng::Image>() : nullptr)
             img->SetSprite(GetIcon(pageList[static_cast<size_t>(i)]));
         yard::SetText(item->FindDeep("lv_text" + std::to_string(i)), "lv 1");
-    }
-    SetDefaultSelected();
-    if (eng::GameObject* box = selectBox.get()) box->SetActive(!pageList.empty());
-}
-
-void AncestorShipBuildUI::NextPage() {
-    ++currentPage;
-    PageView();
-}
-
-void AncestorShipBuildUI::PrePage() {
-    if (currentPage > 0) --currentPage;
-    PageView();
-}
-
-void AncestorShipBuildUI::Cancel() {
-    if (eng::GameObject* b = BackBtn.get()) UIManager::PopSpecifiedUI(b);
-    if (eng::GameObject* p = panel.get()) UIManager::PopSpecifiedUI(p);
-}
-
-void AncestorShipBuildUI::SetDefaultSelected() {
-    if (pageList.empty()) return;
-    onCellSelected(yard::Below(panel.get(), "PageFile", "item0"), 0);
+    });
 }
 
 void AncestorShipBuildUI::onCellSelected(eng::GameObject* item, int num) {

@@ -7,26 +7,19 @@
 #include "data/rows/fleet/ShipConf.h"
 #include "data/save/SaveTypes.h"
 #include "engine/core/GameObject.h"
+#include "port/ancestor/YardPages.h"
 #include "shell/ui/SingletonBase.h"
-#include "shell/ui/UIHelper.h"
-#include "shell/util/PagedList.h"
 
 namespace eng {
 class Sprite;
 }
 
-class AncestorShipBuildUI : public SingletonBase<AncestorShipBuildUI> {
+class AncestorShipBuildUI : public SingletonBase<AncestorShipBuildUI>, public yard::YardPages<AncestorShipBuildUI, ShipConf> {
 public:
     inline static const std::string PanelPath = "Port/ShipYard/BuildShipPanel";
 
-    eng::Ref<eng::GameObject> panel;
-    DecendantsBag bag;
-    eng::Ref<eng::GameObject> BackBtn;
-    int currentPage = 0;
     ShipConf data;
-    eng::Ref<eng::GameObject> selectBox, content;
     std::vector<ShipConf> allShip;
-    PagedList<ShipConf> pageList{{}, 0, 8};
     SaveMap<int32_t> requirement;
     int needmoney = 0;
 
@@ -34,11 +27,7 @@ public:
     void InitData();
     void SetButtonScript();
     void PageView();
-    void NextPage();
-    void PrePage();
-    void Cancel();
     void onCellSelected(eng::GameObject* item, int num);
-    void SetDefaultSelected();
     static std::shared_ptr<eng::Sprite> GetIcon(const ShipConf& ship);
     void RefreshUI();
     void ShowRequirement();
