@@ -34,7 +34,7 @@ std::string MinSailors(const ShipConf& ship) {
     auto table = JsonDataManager::getData("upgradego");
     const rows::Json* row = nullptr;
     if (table && table->is_object()) {
-        for (const std::string key : {std::string("1"), ship.rank + "_1"})
+        for (const std::string& key : {std::string("1"), ship.rank + "_1"})
             if (auto it = table->find(key); it != table->end() && it->is_object()) {
                 row = &*it;
                 break;
