@@ -1,6 +1,7 @@
 #include "explore/ExploreSceneUI.h"
 
 #include "data/TimePause.h"
+#include "data/player/SeaHudHooks.h"
 #include "data/rows/world/PortConf.h"
 #include "explore/DetailUI.h"
 #include "explore/hud/EnterPortBtnYes.h"
@@ -15,6 +16,8 @@
 #include "shell/ui/UIManager.h"
 
 void ExploreSceneUI::InitUI() {
+    // The section wall asks through this from now on.
+    SeaHudHooks::createMapChange = [] { CreateMapChangeUI(); };
     eng::GameObject* panel = UIManager::PushUI(LittleShipPath, &SingletonBase<ExploreSceneUI>::DestroyInstance);
     if (!panel) return;
     GetInstance()->LittleShip = panel;

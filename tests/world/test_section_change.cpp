@@ -1,6 +1,7 @@
 // The section grid, tile conversions, the wall test, the entry needs and the crossing.
 #include <gtest/gtest.h>
 
+#include "data/player/SeaHudHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider2D.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/UIManager.h"
 #include "shell/core/Grid.h"
 #include "explore/ExploreSceneManager.h"
+#include "explore/ExploreSceneUI.h"
 #include "tests/world/SectionsFixture.h"
 #include "world/sections/LocationUtil.h"
 
@@ -21,6 +23,8 @@ protected:
         SectionsTest::SetUp();
         ExploreSceneInitData::mapNum = "1001";
         ASSERT_TRUE(Load("1001"));
+        // As the sea HUD does when it opens.
+        SeaHudHooks::createMapChange = [] { ExploreSceneUI::CreateMapChangeUI(); };
     }
     // The ship at (x, y) and, unless `wall` is false, a wall under it.
     eng::GameObject* Ship(float x, float y, bool wall = true) {

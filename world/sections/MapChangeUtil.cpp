@@ -1,6 +1,7 @@
 #include "world/sections/MapChangeUtil.h"
 
 #include "data/TimePause.h"
+#include "data/player/SeaHudHooks.h"
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "data/rows/world/MapConf.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Engine.h"
 #include "explore/ship/ExplorePlayer.h"
-#include "explore/ExploreSceneUI.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
@@ -166,7 +166,8 @@ bool MapChangeUtil::JudgeMapWall(eng::GameObject* player) {
     if (Grid::map) next = MoveToOtherMap(Grid::map->mapNum, mapMoveForward);
     else tLog::LogError("MapChangeUtil::JudgeMapWall: no section loaded", "");
     if (next) {
-        ExploreSceneUI::CreateMapChangeUI();
+        if (!SeaHudHooks::CreateMapChange())
+            tLog::LogError("MapChangeUtil::JudgeMapWall: no sea HUD open to ask about section " + *next, "");
         return true;
     }
     auto row = JsonDataManager::getDataById(Global::chatFileName, std::string("worldEnd"));
