@@ -2,6 +2,7 @@
 // The whole game on the shipped assets (the slots fixture: a kept server client and, when a test
 // asks, a tidemark-server of its own), a new game in the home port, and helpers to arrive at a
 // port as if from a given scene, to read the chat lines queued and to count autosave uploads.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "shell/scene/CardSceneInitData.h"
 #include "shell/scene/LoadingSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"
+#include "story/TaskBag.h"
 #include "tests/shell/SlotsFixture.h"
 
 class PortTest : public SlotsTest {
@@ -32,6 +34,17 @@ protected:
         PortSceneInitData::portLocationType = PortBuildId::main;
         CardSceneInitData::cardBattleType = CardBattleType::NULL_;
     }
+    // A new game in port whose story checks are recorded as "event:id:sub" in `stories`, not run.
+    void NewGameInPortRecordingStories() {
+        NewGameInPort();
+        TaskBag::checkStory = [this](const std::string& event, const std::string& id, const std::string& sub,
+                                     const std::function<void()>&, CountryType, bool) {
+            stories.push_back(event + ":" + id + ":" + sub);
+            return false;
+        };
+    }
+    std::vector<std::string> stories;
+
     void TearDown() override {
         Global::InPortCount = 0;
         PortSceneInitData::battleEvent = false;

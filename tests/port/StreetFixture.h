@@ -20,12 +20,7 @@ class StreetTest : public PortTest {
 protected:
     void SetUp() override {
         PortTest::SetUp();
-        NewGameInPort();
-        TaskBag::checkStory = [this](const std::string& event, const std::string& id, const std::string& sub,
-                                     const std::function<void()>&, CountryType, bool) {
-            stories.push_back(event + ":" + id + ":" + sub);
-            return false;
-        };
+        NewGameInPortRecordingStories();
     }
 
     static std::shared_ptr<PortInfo> Here() { return Port()->portInfo; }
@@ -101,5 +96,4 @@ protected:
     }
     static int Held(const std::string& id) { return User().GetMaterialNum(id); }
 
-    std::vector<std::string> stories;
 };

@@ -16,12 +16,7 @@ class PortScreenTest : public PortTest {
 protected:
     void SetUp() override {
         PortTest::SetUp();
-        NewGameInPort();
-        TaskBag::checkStory = [this](const std::string& event, const std::string& id, const std::string& sub,
-                                     const std::function<void()>&, CountryType, bool) {
-            stories.push_back(event + ":" + id + ":" + sub);
-            return false;
-        };
+        NewGameInPortRecordingStories();
     }
     static bool Active(const std::string& part) {
         eng::GameObject* g = MainPart(part);
@@ -32,7 +27,6 @@ protected:
         Port()->Init();
         h->Step(1);
     }
-    std::vector<std::string> stories;
 };
 
 TEST_F(PortScreenTest, TheButtonsFollowThePortsAuthoritySchoolStreetAndGate) {
