@@ -65,6 +65,16 @@ bool CloseTalks() {
     return TimePause::GetCount() == 0 || (problem = "game time stays paused at sea", false);
 }
 
+// A frame that stopped the sea: its talks counted and closed off the clock. False when they stay open.
+bool AnswerTalksUntimed(benchmark::State& state, int& talks) {
+    if (TimePause::GetCount() == 0) return true;
+    state.PauseTiming();
+    ++talks;
+    const bool closed = CloseTalks();
+    state.ResumeTiming();
+    return closed;
+}
+
 bool SceneBuilt() {
     ExploreSceneManager* m = Grid::exploreSceneManager.get();
     return m && !m->inPreloading && m->preloadInUpdate.empty() && Grid::player && MapView::HasInstance();
@@ -248,13 +258,7 @@ void SeaFrame(benchmark::State& state) {
         view->CreateView(static_cast<int16_t>(x), static_cast<int16_t>(y), PlayerForward::right);
         view->RemoveMist(x, y, PlayerForward::right);
         harness->Step(1);
-        if (TimePause::GetCount() > 0) {
-            state.PauseTiming();
-            ++talks;
-            const bool closed = CloseTalks();
-            state.ResumeTiming();
-            if (!closed) return state.SkipWithError(problem.c_str());
-        }
+        if (!AnswerTalksUntimed(state, talks)) return state.SkipWithError(problem.c_str());
     }
     // What was stepped, and how many had a view at the end (the ones put on screen).
     state.counters["fleets"] = static_cast<double>(FleetCount());
@@ -307,13 +311,7 @@ void ShipRoute(benchmark::State& state) {
         lastX = ship->coordinateXold;
         lastY = ship->coordinateYold;
         anchored += ship->curMoveSpeed.x == 0 && ship->curMoveSpeed.y == 0;
-        if (TimePause::GetCount() > 0) {
-            state.PauseTiming();
-            ++talks;
-            const bool closed = CloseTalks();
-            state.ResumeTiming();
-            if (!closed) return state.SkipWithError(problem.c_str());
-        }
+        if (!AnswerTalksUntimed(state, talks)) return state.SkipWithError(problem.c_str());
     }
     Grid::player->transform()->SetPosition(start);
     Global::NoConsumeOnSea = noConsume;
