@@ -3,6 +3,7 @@
 // "PageFile", the page buttons and the back button. `Derived` is the yard's own panel (a singleton
 // with PanelPath, PageView and onCellSelected); `Item` is what one entry of its page holds.
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
