@@ -182,10 +182,15 @@ TEST_F(StreetBuildingsTest, RestoringAnAncestorBuildingChecksInItsOrder) {
         Open(1, PortBuildType::ANC_BUILD, "1091");
         EXPECT_FALSE(Shown(Panel("LvTxt")));
         TapPanel("Btn3");
-        if (*c.line) EXPECT_TRUE(Said(c.line));
-        else EXPECT_EQ(Reminder(), Tx("Tid_649"));
+        if (*c.line) {
+            EXPECT_TRUE(Said(c.line));
+        } else {
+            EXPECT_EQ(Reminder(), Tx("Tid_649"));
+        }
         EXPECT_EQ(Here()->buildList.count("1") == 1, c.restored);
-        if (!c.restored) EXPECT_EQ(User().money, money) << "nothing paid";
+        if (!c.restored) {
+            EXPECT_EQ(User().money, money) << "nothing paid";
+        }
         CloseMate();
         CloseReminder();
         if (PanelOpen("LevelUpBuildingUI")) UIManager::PopSpecifiedUI(BuildingUI::GetInstance()->BuildInfoPanel.get());
