@@ -204,7 +204,9 @@ TEST_F(BattleEnd, LastingDamageIsATenthInFullAndThreeTenthsBeyond) {
         EXPECT_EQ(ship->sailorNum, k.wantCrew) << k.crew << " " << k.recCrew;
         EXPECT_EQ(m->totallossHp, k.lossHp);
         EXPECT_EQ(m->totallossSailor, k.lossCrew);
-        if (k.lossHp > 0) EXPECT_EQ(rec->m_hp, ship->hp);
+        if (k.lossHp > 0) {
+            EXPECT_EQ(rec->m_hp, ship->hp);
+        }
     }
     // A ship that fought in no slot keeps its values, with an error line.
     ship->hp = 700;
@@ -333,7 +335,9 @@ protected:
         ASSERT_TRUE(h->Tap(triple ? "UI/Win(Clone)/frame/AD_Btn" : "UI/Win(Clone)/frame/Yes_Btn"));
         h->Tap("UI/Win(Clone)/frame/Yes_Btn");
         EXPECT_EQ(user.sailorBag.size(), sailors + (withDrops ? 1 : 0));
-        if (withDrops && !user.sailorBag.empty()) EXPECT_EQ(user.sailorBag.back()->sailorConf.id, "1170");
+        if (withDrops && !user.sailorBag.empty()) {
+            EXPECT_EQ(user.sailorBag.back()->sailorConf.id, "1170");
+        }
         EXPECT_EQ(user.GetMaterialNum("6001"), wood + (withDrops ? (triple ? 12 : 4) : 0));
         EXPECT_EQ(user.isAdOver, triple && withDrops);
         EXPECT_TRUE(h->StepUntil([this] { return h->sceneName() == "Main"; }, 900));

@@ -165,7 +165,9 @@ TEST_F(EventPopupTest, AWonWarPaysOnItsOwnPanelEvenAtLevelThirtyAndALostOnePaysN
             EXPECT_EQ(User().money, money + 5000);
         }
         EXPECT_FALSE(UIManager::GetSpecifiedUI("FloatEvent"));
-        if (!c.won) EXPECT_EQ(User().money, money);
+        if (!c.won) {
+            EXPECT_EQ(User().money, money);
+        }
         EXPECT_FALSE(User().rank.battleEvent);
         EXPECT_TRUE(User().rank.portOfBattle.empty());
         EXPECT_EQ(User().rank.areaOfBattle, std::vector<std::string>{"1001"}) << "the areas stay listed";

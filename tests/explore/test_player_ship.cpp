@@ -104,8 +104,9 @@ TEST_F(PlayerShipTest, TheSpeedShownIsTheFleetsOwnWithTheWind) {
         const eng::Vec3 from = p->gameObject()->transform()->position();
         ASSERT_TRUE(p->MoveAndJudgeCollision(t)) << c.d << "/" << c.force;
         EXPECT_EQ(WindUtil::buffspeed(), c.shown) << c.d << "/" << c.force;
-        if (std::string(c.d) == "2")
+        if (std::string(c.d) == "2") {
             EXPECT_NEAR(p->gameObject()->transform()->position().x - from.x, 0.04f, 1e-4);
+        }
     }
     // A frame of no time moves nothing and keeps the speed shown.
     const eng::Vec3 at = p->gameObject()->transform()->position();

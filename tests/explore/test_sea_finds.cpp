@@ -188,7 +188,9 @@ TEST_F(FindsTest, FindCardsShowTheirToastOnClosingAndCloseOnlyThemselves) {
         ASSERT_TRUE(TapPart("FindSpriteUI", "Image_Button_1"));
         EXPECT_FALSE(UIManager::GetSpecifiedUI("FindSpriteUI"));
         EXPECT_EQ(Toasts(), before + c.toasts);
-        if (!c.line.empty()) EXPECT_TRUE(h->HasVisibleText(c.line) || Toasts() > before) << h->DumpTree();
+        if (!c.line.empty()) {
+            EXPECT_TRUE(h->HasVisibleText(c.line) || Toasts() > before) << h->DumpTree();
+        }
     }
     EXPECT_EQ(TimePause::GetCount(), 0);
 

@@ -266,7 +266,9 @@ TEST_F(LandingTest, AVillageFeastsExploresPlundersAndIsSearchedOnce) {
     EXPECT_EQ(TimePause::GetCount(), 1);
 
     // Plunder a fleet of 10 and 7 sailors: 7 and 5 stay, 5 water and 5 food come aboard.
-    if (team.ships.size() < 2) ASSERT_TRUE(ud.AddShipToShipBag("2104", true, true));
+    if (team.ships.size() < 2) {
+        ASSERT_TRUE(ud.AddShipToShipBag("2104", true, true));
+    }
     ASSERT_EQ(team.ships.size(), 2u);
     team.ships[0]->maxSailorNum = team.ships[1]->maxSailorNum = 20;
     team.ships[0]->sailorNum = 10;

@@ -34,7 +34,9 @@ protected:
     ShipPtr Join() {
         ShipPtr ship = User().AddShipToShipBag("2104", false, true);
         EXPECT_TRUE(ship);
-        if (ship) EXPECT_TRUE(Fleet().AddShipFromShipBag(ship->UUID, -1));
+        if (ship) {
+            EXPECT_TRUE(Fleet().AddShipFromShipBag(ship->UUID, -1));
+        }
         Fleet().UpdateData(false);
         return ship;
     }

@@ -21,7 +21,7 @@ void CheckLooks(RefChecks& r) {
         auto icon = RefChecks::Cell(row, "icon");
         if (!icon) return;
         // A "1051" look is drawn as either of two.
-        for (const std::string look : {*icon, *icon == "1051" ? std::string("1052") : std::string()}) {
+        for (const std::string& look : {*icon, *icon == "1051" ? std::string("1052") : std::string()}) {
             if (look.empty()) continue;
             const std::string visual = "Prefabs/UI/Port/PortBuilding/PortBuilding" + look;
             if (!HasAsset(visual + ".json"))
