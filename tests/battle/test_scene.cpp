@@ -30,7 +30,9 @@ protected:
         BattleSceneInitData::enemyShipType = NpcTypeName_TypeId::merchantFleet;
         BattleSceneInitData::isReal = true;
         LoadingSceneManager::LoadingScene("Battle");
-        if (fought) ASSERT_TRUE(h->StepUntil([this] { return Manager() && Manager()->initDataDone; }, 600));
+        if (fought) {
+            ASSERT_TRUE(h->StepUntil([this] { return Manager() && Manager()->initDataDone; }, 600));
+        }
     }
 };
 
