@@ -3,7 +3,6 @@
 #include "data/rows/Cells.h"
 #include "data/rows/trade/Drop.h"
 #include "shell/cache/JsonDataManager.h"
-#include "shell/log/tLog.h"
 
 std::optional<MonsterReport::DropList> MonsterReport::getDropListByType(const std::string& type) {
     JsonDataManager::Table table = JsonDataManager::getData(Drop::kTable);
@@ -20,22 +19,7 @@ std::optional<MonsterReport::DropList> MonsterReport::getDropListByType(const st
     return std::nullopt;
 }
 
-MonsterReport::DropList MonsterReport::getDropListByID(const std::string& dropId) {
-    if (!rows::TableHas(Drop::kTable, dropId)) return {};
-    auto found = rows::FindRow(Drop::kTable, dropId);
-    if (!found) return {};
-    std::optional<Drop> row = Drop::ByRow(*found->row);
-    if (!row) return {};
-    DropList list;
-    for (const std::vector<std::string>& entry : row->drop) {
-        if (entry.size() != 3) {
-            tLog::LogError(rows::ErrorLine(Drop::kTable, dropId, "drop", "an entry is not item,count,rate; left out"), "");
-            continue;
-        }
-        list.push_back(entry);
-    }
-    return list;
-}
+MonsterReport::DropList MonsterReport::getDropListByID(const std::string& dropId) { return Drop::EntriesOf(dropId); }
 
 int32_t MonsterReport::GetNationContribution(const std::string& monsterLv) {
     if (monsterLv == "C") return 330;

@@ -5,7 +5,7 @@
 
 #include "data/rows/events/SailEventConf.h"
 #include "data/rows/npc/Npcfleet.h"
-#include "explore/MonsterReport.h"
+#include "data/rows/trade/Drop.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/log/tLog.h"
 #include "shell/scene/BattleSceneInitData.h"
@@ -114,7 +114,7 @@ rows::Dict<int32_t> PortUtil::GetDrop() {
         ProLoot(DropKey(static_cast<int32_t>(BattleSceneInitData::enemyShipType), fleet->rank), map);
 
     std::vector<Entry> candidates;
-    for (const std::vector<std::string>& parts : MonsterReport::getDropListByID(fleet->drop)) {
+    for (const std::vector<std::string>& parts : Drop::EntriesOf(fleet->drop)) {
         std::optional<Entry> e = ReadEntry(parts, rows::ErrorLine("drop", fleet->drop, "drop", "an entry"));
         if (!e || e->rate == 0) continue;
         if (e->rate == RATIOBASE) {

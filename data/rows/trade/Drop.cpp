@@ -1,5 +1,7 @@
 #include "data/rows/trade/Drop.h"
 
+#include "shell/log/tLog.h"
+
 void Drop::Read(rows::RowReader& r) {
     r.Text("id", id);
     r.Text("type", type);
@@ -16,4 +18,21 @@ std::optional<Drop> Drop::ByRow(const rows::Json& row) {
     Drop d;
     if (!d.InitDrop(row)) return std::nullopt;
     return d;
+}
+
+std::vector<std::vector<std::string>> Drop::EntriesOf(const std::string& dropId) {
+    if (!rows::TableHas(kTable, dropId)) return {};
+    auto found = rows::FindRow(kTable, dropId);
+    if (!found) return {};
+    std::optional<Drop> row = ByRow(*found->row);
+    if (!row) return {};
+    std::vector<std::vector<std::string>> list;
+    for (const std::vector<std::string>& entry : row->drop) {
+        if (entry.size() != 3) {
+            tLog::LogError(rows::ErrorLine(kTable, dropId, "drop", "an entry is not item,count,rate; left out"), "");
+            continue;
+        }
+        list.push_back(entry);
+    }
+    return list;
 }

@@ -17,6 +17,10 @@ public:
     Drop() = default;
     static std::optional<Drop> ByRow(const rows::Json& row);
     bool InitDrop(const rows::Json& row);
+    // The entries of row `dropId`, each the three texts item id, count and rate out of 10000
+    // ("null" entries left out); empty when the table has no such row. An entry that is not three
+    // texts is left out with an error line.
+    static std::vector<std::vector<std::string>> EntriesOf(const std::string& dropId);
 
     void Read(rows::RowReader& r);
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The way into the teleport gate for code that must not know the panel (the secret treasure). The
-// gate installs `open` whenever the HUD is built; left empty, asking for the gate only logs.
+// The way into the teleport gate for the model, which must not know the panel (the secret
+// treasure). The gate installs `open` whenever the HUD is built; left empty, asking for the gate
+// only logs.
 #include "shell/util/StandInHook.h"
 
 class SecretTreasure;
