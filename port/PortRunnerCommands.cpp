@@ -12,6 +12,7 @@
 #include "port/PortSenceUI.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
+#include "shell/net/NetMessager.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/scene/ShellRunnerCommands.h"

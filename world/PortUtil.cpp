@@ -52,7 +52,7 @@ std::shared_ptr<PortInfo> PortUtil::GetPortInfoById(const std::string& id) {
 void PortUtil::ShowOneDialog(const std::string& mes, const std::string& iconID, const std::string& nameID,
                              Global::CallBack callback) {
     ScreenSay::PlayNpcChat(std::vector<std::string>{iconID}, std::vector<int>{1}, std::vector<std::string>{nameID},
-                                std::vector<std::string>{mes}, 420, "0", "", std::move(callback), false, 0);
+                           std::vector<std::string>{mes}, 420, "0", "", std::move(callback), false, 0);
 }
 
 bool PortUtil::GetRangeRand(int range, int rate) {
