@@ -6,12 +6,12 @@
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
 #include "world/PortInfo.h"
-#include "world/market/MarketPort.h"
+#include "world/market/MarketHooks.h"
 
 REGISTER_COMPONENT(MarketConfirm);
 
 bool MarketConfirm::BuyGoods(const GoodStuct& goodInBag, int64_t price) {
-    PortInfo* port = MarketPort::Info("MarketConfirm::BuyGoods");
+    PortInfo* port = MarketHooks::Info("MarketConfirm::BuyGoods");
     if (!port || !Grid::userData) return false;
     tLog::Log(std::string("MarketConfirm::BuyGoods: isSpel ") + (goodInBag.isSpel ? "true" : "false"), "", 1);
     // Pay before the goods change hands.

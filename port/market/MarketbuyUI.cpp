@@ -1,15 +1,15 @@
-#include "world/market/MarketbuyUI.h"
+#include "port/market/MarketbuyUI.h"
 
 #include <algorithm>
 
 #include "data/rows/trade/goodsConf.h"
+#include "port/market/MarketConfirmUI.h"
+#include "port/market/buyUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/ui/UIManager.h"
 #include "world/DataComputeUtil.h"
-#include "world/market/MarketConfirmUI.h"
 #include "world/market/MarketRules.h"
-#include "world/market/buyUI.h"
 
 void MarketbuyUI::ShowMarketBuyPane(GoodStuct g) {
     eng::GameObject* panel = UIManager::PushUI(PanelPath, &SingletonBase<MarketbuyUI>::DestroyInstance);

@@ -5,17 +5,17 @@
 #include "cards/CardResultStep.h"
 #include "data/rows/cards/Npcdeck.h"
 #include "data/rows/trade/goodsConf.h"
+#include "port/market/BlackMarketUI.h"
+#include "port/market/Market.h"
+#include "port/market/MarketCard.h"
+#include "port/market/MarketCardUI.h"
+#include "port/market/MarketConfirmUI.h"
+#include "port/market/MarketUI.h"
 #include "shell/util/StringUtil.h"
 #include "tests/world/MarketFixture.h"
 #include "world/DataComputeUtil.h"
 #include "world/Rank.h"
-#include "world/market/BlackMarketUI.h"
 #include "world/market/Buy.h"
-#include "world/market/Market.h"
-#include "world/market/MarketCard.h"
-#include "world/market/MarketCardUI.h"
-#include "world/market/MarketConfirmUI.h"
-#include "world/market/MarketUI.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "world/market/MarketSellConfirmUI.h"
+#include "port/market/MarketSellConfirmUI.h"
 
+#include "port/market/Sell.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/ui/UIManager.h"
 #include "world/market/MarketRules.h"
-#include "world/market/Sell.h"
 
 void MarketSellConfirmUI::InitMarketSeilConfirm(GoodStuct goodInBag) {
     eng::GameObject* panel = UIManager::PushUI(PanelPath, &SingletonBase<MarketSellConfirmUI>::DestroyInstance);

@@ -4,12 +4,12 @@
 
 #include "data/rows/trade/goodsConf.h"
 #include "data/rows/world/PortConf.h"
+#include "port/market/MarketSellConfirmUI.h"
+#include "port/market/MarketSellUI.h"
+#include "port/market/Sell.h"
+#include "port/market/SellUI.h"
 #include "tests/world/MarketFixture.h"
 #include "world/DataComputeUtil.h"
-#include "world/market/MarketSellConfirmUI.h"
-#include "world/market/MarketSellUI.h"
-#include "world/market/Sell.h"
-#include "world/market/SellUI.h"
 
 namespace {
 

@@ -1,16 +1,18 @@
-#include "world/market/buyUI.h"
+#include "port/market/buyUI.h"
 
 #include "data/player/UserData.h"
+#include "port/market/MarketMainUI.h"
+#include "port/market/MarketPort.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/ui/UIManager.h"
 #include "world/DataComputeUtil.h"
 #include "world/market/Buy.h"
-#include "world/market/MarketMainUI.h"
 #include "world/market/MarketRules.h"
 
 void buyUI::ShowBuy() {
+    MarketPort::InstallRuleHooks();
     eng::GameObject* panel = UIManager::PushUI(PanelPath, &SingletonBase<buyUI>::DestroyInstance);
     if (!panel) return;
     BuyPanel = panel;

@@ -1,4 +1,4 @@
-#include "world/market/MarketParts.h"
+#include "port/market/MarketParts.h"
 
 namespace {
 using K = DialogParts::Part::Kind;

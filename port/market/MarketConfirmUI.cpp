@@ -1,8 +1,10 @@
-#include "world/market/MarketConfirmUI.h"
+#include "port/market/MarketConfirmUI.h"
 
 #include "data/TimePause.h"
 #include "data/player/UserData.h"
 #include "engine/ui/Selectable.h"
+#include "port/market/MarketCardUI.h"
+#include "port/market/MarketPort.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/core/Global.h"
@@ -10,11 +12,11 @@
 #include "shell/dialogs/DialogParts.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/ui/UIManager.h"
-#include "world/market/MarketCardUI.h"
 #include "world/market/MarketConfirm.h"
 #include "world/market/MarketRules.h"
 
 void MarketConfirmUI::InitMarketConfirm(GoodStuct goodInBag) {
+    MarketPort::InstallRuleHooks();
     eng::GameObject* panel = UIManager::PushUI(PanelPath, &SingletonBase<MarketConfirmUI>::DestroyInstance);
     if (!panel) return;
     MarketConfirmPanel = panel;

@@ -1,6 +1,8 @@
-#include "world/market/SellUI.h"
+#include "port/market/SellUI.h"
 
 #include "data/player/UserData.h"
+#include "port/market/MarketSellUI.h"
+#include "port/market/Sell.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/core/Grid.h"
@@ -9,8 +11,6 @@
 #include "shell/ui/UIManager.h"
 #include "world/DataComputeUtil.h"
 #include "world/market/MarketRules.h"
-#include "world/market/MarketSellUI.h"
-#include "world/market/Sell.h"
 
 void SellUI::ShowSeil() {
     if (DataComputeUtil::GetTotalGoodss() <= 0) {

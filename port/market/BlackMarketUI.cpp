@@ -1,8 +1,10 @@
-#include "world/market/BlackMarketUI.h"
+#include "port/market/BlackMarketUI.h"
 
 #include <algorithm>
 
 #include "data/player/UserData.h"
+#include "port/market/MarketConfirmUI.h"
+#include "port/market/MarketPort.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/core/Grid.h"
@@ -11,8 +13,6 @@
 #include "shell/util/StringUtil.h"
 #include "world/DataComputeUtil.h"
 #include "world/PortInfo.h"
-#include "world/market/MarketConfirmUI.h"
-#include "world/market/MarketPort.h"
 #include "world/market/MarketRules.h"
 
 void BlackMarketUI::InitBlackMarketUI() {

@@ -1,9 +1,11 @@
-#include "world/market/Market.h"
+#include "port/market/Market.h"
 
 #include "data/TimePause.h"
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "data/rows/cards/Npcdeck.h"
+#include "port/market/MarketConfirmUI.h"
+#include "port/market/MarketPort.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
 #include "shell/core/Global.h"
@@ -14,8 +16,6 @@
 #include "shell/util/StringUtil.h"
 #include "world/PortInfo.h"
 #include "world/Rank.h"
-#include "world/market/MarketConfirmUI.h"
-#include "world/market/MarketPort.h"
 #include "world/market/MarketRules.h"
 
 REGISTER_COMPONENT(Market);

@@ -1,14 +1,14 @@
-#include "world/market/MarketCard.h"
+#include "port/market/MarketCard.h"
 
 #include <memory>
 
+#include "port/market/MarketCardUI.h"
+#include "port/market/MarketPort.h"
 #include "shell/log/tLog.h"
 #include "shell/scene/CardSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/ui/UIManager.h"
-#include "world/market/MarketCardUI.h"
-#include "world/market/MarketPort.h"
 #include "world/market/MarketRules.h"
 
 REGISTER_COMPONENT(MarketCard);

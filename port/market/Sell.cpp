@@ -1,8 +1,10 @@
-#include "world/market/Sell.h"
+#include "port/market/Sell.h"
 
 #include "data/player/UserData.h"
 #include "data/rows/trade/goodsConf.h"
 #include "data/rows/world/PortConf.h"
+#include "port/market/MarketPort.h"
+#include "port/market/SellUI.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
@@ -11,9 +13,7 @@
 #include "shell/ui/UIManager.h"
 #include "world/DataComputeUtil.h"
 #include "world/PortInfo.h"
-#include "world/market/MarketPort.h"
 #include "world/market/MarketRules.h"
-#include "world/market/SellUI.h"
 
 REGISTER_COMPONENT(Sell);
 

@@ -1,16 +1,16 @@
-#include "world/market/MarketCardUI.h"
+#include "port/market/MarketCardUI.h"
 
 #include <cstdio>
 
 #include "cards/CardEditUI.h"
 #include "data/player/UserData.h"
 #include "data/rows/cards/Npcdeck.h"
+#include "port/market/MarketCard.h"
+#include "port/market/MarketPort.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/ui/UIManager.h"
-#include "world/market/MarketCard.h"
-#include "world/market/MarketPort.h"
 #include "world/market/MarketRules.h"
 
 void MarketCardUI::InitMarketCardPanel(GoodStuct goodInBag) {

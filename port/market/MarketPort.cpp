@@ -1,4 +1,4 @@
-#include "world/market/MarketPort.h"
+#include "port/market/MarketPort.h"
 
 #include "data/player/UserData.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +12,7 @@
 #include "shell/scene/PortSceneInitData.h"
 #include "world/Map.h"
 #include "world/PortInfo.h"
+#include "world/market/MarketHooks.h"
 
 std::string MarketPort::PortId() { return PortSceneInitData::portTypeId.value_or(""); }
 
@@ -33,6 +34,11 @@ std::optional<PortConf> MarketPort::Conf(const char* who) {
     std::optional<PortConf> conf = scene || id.empty() ? std::nullopt : PortConf::ById(id);
     if (!conf) tLog::LogError(std::string(who) + ": no port row for the port scene (\"" + id + "\")", "");
     return conf;
+}
+
+void MarketPort::InstallRuleHooks() {
+    MarketHooks::portInfo = [](const char* who) { return Info(who); };
+    MarketHooks::portConf = [](const char* who) { return Conf(who); };
 }
 
 void MarketPort::InsideHud() {

@@ -1,18 +1,18 @@
-#include "world/market/MarketUI.h"
+#include "port/market/MarketUI.h"
 
 #include "data/player/UserData.h"
 #include "data/rows/trade/QuarterlyEffect.h"
+#include "port/market/BlackMarketUI.h"
+#include "port/market/Market.h"
+#include "port/market/MarketPort.h"
+#include "port/market/SellUI.h"
+#include "port/market/buyUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/ui/UIManager.h"
 #include "shell/util/StringUtil.h"
-#include "world/market/BlackMarketUI.h"
-#include "world/market/Market.h"
-#include "world/market/MarketPort.h"
 #include "world/market/MarketRules.h"
-#include "world/market/SellUI.h"
-#include "world/market/buyUI.h"
 
 void MarketUI::InitUI() {
     eng::GameObject* panel = UIManager::PushUI(PanelPath, &SingletonBase<MarketUI>::DestroyInstance);

@@ -1,12 +1,12 @@
-#include "world/market/MarketSellUI.h"
+#include "port/market/MarketSellUI.h"
 
 #include "data/rows/trade/goodsConf.h"
+#include "port/market/MarketSellConfirmUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/ui/UIManager.h"
 #include "shell/util/StringUtil.h"
 #include "world/market/MarketRules.h"
-#include "world/market/MarketSellConfirmUI.h"
 
 void MarketSellUI::ShowMarketSeilPane(GoodStuct g) {
     eng::GameObject* panel = UIManager::PushUI(PanelPath, &SingletonBase<MarketSellUI>::DestroyInstance);

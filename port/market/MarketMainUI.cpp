@@ -1,14 +1,14 @@
-#include "world/market/MarketMainUI.h"
+#include "port/market/MarketMainUI.h"
 
 #include "data/rows/Enums.h"
+#include "port/market/MarketPort.h"
+#include "port/market/MarketUI.h"
+#include "port/market/MarketbuyUI.h"
+#include "port/market/buyUI.h"
 #include "shell/ui/UIManager.h"
 #include "story/TaskBag.h"
 #include "world/DataComputeUtil.h"
-#include "world/market/MarketPort.h"
 #include "world/market/MarketRules.h"
-#include "world/market/MarketUI.h"
-#include "world/market/MarketbuyUI.h"
-#include "world/market/buyUI.h"
 
 void MarketMainUI::ShowMarket() {
     UIManager::Clear();

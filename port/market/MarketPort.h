@@ -21,6 +21,9 @@ public:
     static std::optional<PortConf> Conf(const char* who);
     // The port's id; empty when no port is entered.
     static std::string PortId();
+    // Hands Info and Conf to the market's rules (MarketHooks); the panels that put a rule
+    // component on screen call it first.
+    static void InstallRuleHooks();
 
     // The inner HUD of the port's buildings, the fleet picture and a back button that leaves for
     // the port's main screen.
