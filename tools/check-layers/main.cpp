@@ -5,9 +5,10 @@
 // A panel header is a header of the game that
 //   1. includes a header of engine/ui/ (the widgets), or
 //   2. declares a class that derives from SingletonBase<...> (the one-per-class panels), or
-//   3. declares an engine component (ENG_COMPONENT, ENG_COMPONENT_NOCOPY,
-//      PLACEHOLDER_SCENE_MANAGER): something that rides on a scene object, such as a panel's
-//      controller, a scene manager or the sea map's ship, or
+//   3. declares an engine component (ENG_COMPONENT, ENG_COMPONENT_NOCOPY) or a scene's manager
+//      (PLACEHOLDER_SCENE_MANAGER, or a class on SceneManagerWithLoading or PlaceholderScene):
+//      something that rides on a scene object, such as a panel's controller, a scene or the sea
+//      map's ship, or
 //   4. is named like a panel, NAME "UI.h" (a panel still to be built already carries its name), or
 //   5. lives in a folder of features above the model (port/, explore/, battle/, governance/, fleet/,
 //      cards/, cardrun/) and has a .cpp of its own that includes a panel header: code that opens
@@ -17,8 +18,9 @@
 //
 // The files checked are those under data/, world/, story/ and shell/ that are not panels
 // themselves: a header that is a panel header by rules 1 to 4, and a .cpp whose own header is one
-// or that itself includes engine/ui/ or declares a component, is a panel and not checked. A model
-// file may include no panel header at all. The shell holds the dialogs and chat boxes themselves,
+// or that itself includes engine/ui/ or declares a component, is a panel and not checked. In the
+// model folders a component is still the model's (a market's trade rides on its panel's button)
+// and is checked; a scene there is not. A model file may include no panel header at all. The shell holds the dialogs and chat boxes themselves,
 // and its plain files drive them at their own level; what it must not include is a panel header
 // from outside shell/.
 #include <algorithm>
@@ -51,6 +53,9 @@ const char* const kReadFolders[] = {"app",  "battle", "cardrun", "cards", "commo
 const char* const kModelFolders[] = {"data/", "world/", "story/"};
 const char* const kFeatureFolders[] = {"port/", "explore/", "battle/", "governance/", "fleet/", "cards/", "cardrun/"};
 
+const std::string kComponentReason = "declares an engine component";
+const std::string kSceneReason = "declares a scene's manager";
+
 struct Source {
     std::string text;
     std::vector<std::string> includes;  // the quoted includes that name a file of the tree
@@ -72,7 +77,7 @@ public:
     explicit Tree(const fs::path& root) : root_(root) {}
 
     bool Read(std::string& error) {
-        static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)")");
+        static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
         for (const char* folder : kReadFolders) {
             const fs::path dir = root_ / folder;
             std::error_code ec;
@@ -108,13 +113,18 @@ public:
         return it == reasons_.end() ? kNone : it->second;
     }
 
-    // A file that is a panel itself and so is not checked.
+    // A file that is a panel itself and so is not checked. In the model a component is no panel:
+    // a component of the model's own folders is checked like any of its files.
     bool IsPanelFile(const std::string& path) const {
-        if (EndsWith(path, ".h")) return !OwnReason(path).empty();
+        const bool model = StartsWithAny(path, kModelFolders);
+        auto panel = [&](const std::string& reason) {
+            return !reason.empty() && !(model && reason == kComponentReason);
+        };
+        if (EndsWith(path, ".h")) return panel(OwnReason(path));
         const std::string header = Stem(path) + ".h";
-        if (files_.count(header) && !OwnReason(header).empty()) return true;
+        if (files_.count(header) && panel(OwnReason(header))) return true;
         const std::string own = OwnReason(path);
-        return own.rfind("includes engine/ui/", 0) == 0 || own == "declares an engine component";
+        return own.rfind("includes engine/ui/", 0) == 0 || own == kSceneReason || (!model && own == kComponentReason);
     }
 
     const std::map<std::string, Source>& files() const { return files_; }
@@ -123,7 +133,8 @@ private:
     // Rules 1 to 4: what the file says of itself.
     std::string OwnReason(const std::string& path) const {
         static const std::regex kSingleton(R"(:\s*(public\s+)?SingletonBase\s*<)");
-        static const std::regex kComponent(R"(\b(ENG_COMPONENT|ENG_COMPONENT_NOCOPY|PLACEHOLDER_SCENE_MANAGER)\s*\()");
+        static const std::regex kComponent(R"(\b(ENG_COMPONENT|ENG_COMPONENT_NOCOPY)\s*\()");
+        static const std::regex kScene(R"(\bPLACEHOLDER_SCENE_MANAGER\s*\(|:\s*public\s+(SceneManagerWithLoading|PlaceholderScene)\b)");
         if (path.rfind("engine/", 0) == 0) return "";
         for (const NotAPanel& n : kNotPanels)
             if (path == n.header) return "";
@@ -132,8 +143,9 @@ private:
             if (inc.rfind("engine/ui/", 0) == 0) return "includes engine/ui/ (" + inc + ")";
         if (std::regex_search(src.text, kSingleton)) return "declares a UI singleton";
         // The macros' own definitions are not components.
+        if (std::regex_search(src.text, kScene)) return kSceneReason;
         if (path != "engine/res/ComponentRegistry.h" && std::regex_search(src.text, kComponent))
-            return "declares an engine component";
+            return kComponentReason;
         if (EndsWith(path, "UI.h")) return "is named as a panel";
         return "";
     }
