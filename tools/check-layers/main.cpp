@@ -43,10 +43,8 @@ struct NotAPanel {
     const char* header;
     const char* why;
 };
-const NotAPanel kNotPanels[] = {
-    {"shell/scene/LoadingSceneManager.h",
-     "every scene change goes through it by the scene's name; asking for a scene opens no panel"},
-};
+// None today.
+const std::vector<NotAPanel> kNotPanels = {};
 
 const char* const kReadFolders[] = {"app",  "battle", "cardrun", "cards", "common", "data",  "engine",
                                     "explore", "fleet", "governance", "port", "shell", "story", "world"};
@@ -151,7 +149,7 @@ private:
     }
 
     bool Exempt(const std::string& header) const {
-        return std::any_of(std::begin(kNotPanels), std::end(kNotPanels), [&](const NotAPanel& n) { return header == n.header; });
+        return std::any_of(kNotPanels.begin(), kNotPanels.end(), [&](const NotAPanel& n) { return header == n.header; });
     }
 
     void Solve() {
