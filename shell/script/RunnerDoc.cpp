@@ -109,13 +109,17 @@ struct Row {
 // The rows of a table by their first cell's name (header and rule left out).
 std::map<std::string, Row> Rows(const std::vector<std::string>& lines, size_t begin, size_t end) {
     std::map<std::string, Row> rows;
+    bool header = true;
     for (size_t i = begin + 1; i < end; ++i) {
         std::string l = Trim(lines[i]);
         if (l.empty() || l[0] != '|' || l.rfind("|---", 0) == 0) continue;
+        if (header) {  // the first line names the columns (and there is a command named "key")
+            header = false;
+            continue;
+        }
         std::vector<std::string> cells = Cells(l);
         if (cells.empty()) continue;
         std::string name = Bare(cells[0]);
-        if (name == "command" || name == "key") continue;  // the header
         Row& r = rows[name];
         if (r.count++ == 0) r.cells = cells;
     }
