@@ -14,6 +14,7 @@
 #include "engine/audio/sdl/MixerAudioBackend.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/platform/HostApp.h"
 #include "engine/render/sdl/SdlScreenshot.h"
 #include "engine/render/sdl/SdlText.h"
 #include "engine/render/sdl/SdlWindow.h"
@@ -177,6 +178,8 @@ int main(int argc, char** argv) {
     if (!headless) {
         std::string why;
         if (eng::sdl::Window::Open(windowOpts, &why)) {
+            // A window has a developer at it: the host-app stand-in asks him rather than waiting for ever.
+            eng::HostApp::ShowPrompts(true);
             if (auto mixer = eng::sdl::MixerAudioBackend::Open(&why)) eng::Audio::SetBackend(std::move(mixer));
             else eng::Log::Warning("no sound: ", why);
         } else {

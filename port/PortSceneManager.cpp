@@ -103,7 +103,10 @@ void PortSceneManager::Start() {
     UIManager::Init();
     switch (PortSceneInitData::portLocationType) {
         case PortBuildId::market: MarketMainUI::ShowMarket(); break;
-        case PortBuildId::pub: PubMainUI::InitPubMainUI(); break;
+        case PortBuildId::pub:
+            PubMainUI::InitPubMainUI();
+            if constexpr (!PubMainUI::kOpensPanel) Init();  // no pub screen yet: the main screen instead
+            break;
         case PortBuildId::square:
             PortBuildingUI::PortBuildPanel(portInfo, true);
             if (PortSceneInitData::NewCardEnd) {
