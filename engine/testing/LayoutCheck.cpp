@@ -232,7 +232,9 @@ bool LooksDisabled(const Button& b) {
                          Scaled(b.colors.normalColor, b.colors.colorMultiplier));
         case Selectable::Transition::SpriteSwap: {
             const Image* img = b.image();
-            return b.spriteState.disabledSprite && (!img || b.spriteState.disabledSprite != img->sprite);
+            if (b.spriteState.disabledSprite) return !img || b.spriteState.disabledSprite != img->sprite;
+            // No disabled sprite: the swap takes the disabled tint over its untinted white.
+            return !Same(Scaled(b.colors.disabledColor, b.colors.colorMultiplier), Color::white());
         }
         case Selectable::Transition::None: return false;
     }

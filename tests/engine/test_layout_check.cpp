@@ -48,7 +48,8 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsFoundByKindAndPathAndTheCleanPanelPass
         const char* group;
         std::vector<std::string> want;
     } cases[] = {
-        // A faint veil over a text, a disabled button with the usual tint, a label on its own button: all fine.
+        // A faint veil over a text, a disabled button with the usual tint, a label on its own button, a
+        // disabled sprite swap with no disabled sprite (it takes the tint): all fine.
         {"Clean", {}},
         {"Overflow", {"overflow Faults(Clone)/Overflow/Long"}},
         {"Overlap", {"overlap Faults(Clone)/Overlap/PortA Faults(Clone)/Overlap/PortB"}},
