@@ -24,8 +24,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIPass.h"
 
 namespace eng::testing {
 
@@ -33,10 +36,11 @@ namespace {
 
 // Less than this much of a pixel is rounding, not a fault.
 constexpr float kSlack = 1.0f;
-// A text fainter than this is not read; an image at least this opaque hides what is under it.
+// A text fainter than this is not read; an image at least this opaque hides what is under it (a
+// modal's dimmed backdrop does not).
 constexpr float kSeenAlpha = 0.05f;
-constexpr float kOpaqueAlpha = 0.5f;
-// Share of the sampled points under a text that must be opaque for the text to count as covered.
+constexpr float kOpaqueAlpha = 0.9f;
+// Share of a text's lines under opaque images for the text to count as covered.
 constexpr float kCoveredShare = 0.2f;
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -125,7 +129,7 @@ float OpacityAt(const DrawCommand& c, Vec2 p) {
     }
     float alpha = Mathf::Clamp01(c.color.a);
     if (!sp) return alpha;
-    if (!real) return 0.6f * alpha;  // the grey box a missing sprite is drawn as
+    if (!real) return alpha;  // a missing sprite: what will be drawn there is taken as solid
     if (src.width <= 0 || src.height <= 0) return alpha;
     float sx, sy;
     if (c.sliced) {
@@ -146,18 +150,6 @@ float OpacityAt(const DrawCommand& c, Vec2 p) {
     if (c.flipX) sx = src.width - sx;
     if (c.flipY) sy = src.height - sy;
     return alpha * ThePixels().AlphaAt(sp->file, src.x + sx, src.y + sy);
-}
-
-// Share of a grid of points over `area` where the image is opaque.
-float OpaqueShare(const DrawCommand& c, const Rect& area) {
-    constexpr int kGrid = 12;
-    int opaque = 0;
-    for (int j = 0; j < kGrid; ++j)
-        for (int i = 0; i < kGrid; ++i) {
-            Vec2 p{area.x + area.width * (i + 0.5f) / kGrid, area.y + area.height * (j + 0.5f) / kGrid};
-            if (OpacityAt(c, p) >= kOpaqueAlpha) ++opaque;
-        }
-    return static_cast<float>(opaque) / (kGrid * kGrid);
 }
 
 struct ShownText {
@@ -199,6 +191,14 @@ std::vector<Rect> LinesOf(const DrawCommand& c) {
         out.push_back({left + lo, mid - ink / 2 + down, right + hi - left - lo, ink + up - down});
     }
     return out;
+}
+
+// The panel an object belongs to: its outermost canvas.
+const GameObject* PanelOf(const GameObject* go) {
+    const GameObject* panel = go;
+    for (const GameObject* g = go; g; g = g->parent())
+        if (g->GetComponent<Canvas>()) panel = g;
+    return panel;
 }
 
 bool Seen(const DrawCommand& c) {
@@ -288,6 +288,81 @@ std::vector<LayoutFinding> LayoutCheck::RunUnfiltered() {
         texts.push_back(std::move(t));
     }
 
+    // A text behind another panel is not read: a modal over the screen takes the taps there with
+    // a backdrop over the whole text. Only what is in front is checked.
+    {
+        std::vector<Vec2> middles;
+        for (const ShownText& t : texts) middles.push_back(Union(t.lines).center());
+        auto hits = detail::UIPass::RaycastAllAt(middles);
+        const Vec2 half = RectTransform::rootSize() * 0.5f;
+        std::vector<ShownText> front;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const GameObject* own = list.commands[texts[i].command].object;
+            const GameObject* panel = own ? PanelOf(own) : nullptr;
+            const Canvas* canvas = panel ? panel->GetComponent<Canvas>() : nullptr;
+            const int order = canvas ? canvas->effectiveSortingOrder() : 0;
+            const Rect lines = Union(texts[i].lines);
+            bool behind = false;
+            for (const RaycastResult& r : hits[i]) {
+                const GameObject* hit = r.gameObject.get();
+                if (!hit || !panel || PanelOf(hit) == panel) break;  // its own panel is on top here
+                if (r.sortingOrder < order || !hit->rectTransform()) continue;
+                Rect w = hit->rectTransform()->worldRect();
+                Rect backdrop{w.x + half.x, w.y + half.y, w.width, w.height};
+                if ((behind = Intersect(backdrop, lines) == lines)) break;
+            }
+            if (!behind) front.push_back(std::move(texts[i]));
+        }
+        texts = std::move(front);
+    }
+
+    // How much of each text opaque images drawn after it hide, and which image hides the most.
+    // One hidden almost whole by other panels is behind them, as under a backdrop.
+    struct Hidden {
+        int points = 0, hidden = 0, byOthers = 0;
+        size_t worst = 0;
+    };
+    std::vector<Hidden> hiddenOf;
+    {
+        std::vector<ShownText> front;
+        for (ShownText& t : texts) {
+            constexpr int kGrid = 8;
+            Hidden hd;
+            std::map<size_t, int> byImage;
+            const GameObject* own = list.commands[t.command].object;
+            const GameObject* panel = own ? PanelOf(own) : nullptr;
+            for (const Rect& l : t.lines) {
+                if (l.width <= kSlack || l.height <= kSlack) continue;
+                for (int j = 0; j < kGrid; ++j)
+                    for (int i = 0; i < kGrid; ++i) {
+                        Vec2 p{l.x + l.width * (i + 0.5f) / kGrid, l.y + l.height * (j + 0.5f) / kGrid};
+                        ++hd.points;
+                        bool under = false, underOther = false;
+                        for (size_t k = t.command + 1; k < list.commands.size(); ++k) {
+                            const DrawCommand& c = list.commands[k];
+                            if (c.kind != DrawCommand::Kind::Image || c.color.a < kOpaqueAlpha) continue;
+                            if (!clipOf[k].Contains(p) || !c.rect.Contains(p)) continue;
+                            if (OpacityAt(c, p) < kOpaqueAlpha) continue;
+                            ++byImage[k];
+                            under = true;
+                            underOther = underOther || (c.object && panel && PanelOf(c.object) != panel);
+                        }
+                        hd.hidden += under;
+                        hd.byOthers += underOther;
+                    }
+            }
+            if (hd.points > 0 && static_cast<float>(hd.byOthers) >= 0.9f * static_cast<float>(hd.points)) continue;
+            if (!byImage.empty()) {
+                hd.worst = byImage.begin()->first;
+                for (auto& [k, n] : byImage)
+                    if (n > byImage[hd.worst]) hd.worst = k;
+            }
+            hiddenOf.push_back(hd);
+            front.push_back(std::move(t));
+        }
+        texts = std::move(front);
+    }
+
     for (const ShownText& t : texts) {
         const Rect& b = t.box;
         const Rect& d = t.drawn;
@@ -305,22 +380,13 @@ std::vector<LayoutFinding> LayoutCheck::RunUnfiltered() {
             }
             if (meet) out.push_back({"overlap", texts[i].path, texts[j].path, Union(texts[i].lines), Union(texts[j].lines)});
         }
-    for (const ShownText& t : texts)
-        for (size_t k = t.command + 1; k < list.commands.size(); ++k) {
-            const DrawCommand& c = list.commands[k];
-            if (c.kind != DrawCommand::Kind::Image || c.color.a < kOpaqueAlpha) continue;
-            const Rect img = Intersect(c.rect, clipOf[k]);
-            bool covered = false;
-            for (const Rect& l : t.lines) {
-                Rect under = Intersect(l, img);
-                if (under.width <= kSlack || under.height <= kSlack) continue;
-                if ((covered = OpaqueShare(c, under) >= kCoveredShare)) break;
-            }
-            if (covered) {
-                out.push_back({"covered", t.path, c.path, Union(t.lines), c.rect});
-                break;  // one image under which the text lies is enough to name it
-            }
-        }
+    // Covered: enough of a text in front lies under opaque images drawn after it.
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Hidden& hd = hiddenOf[i];
+        if (hd.points == 0 || static_cast<float>(hd.hidden) < kCoveredShare * static_cast<float>(hd.points)) continue;
+        out.push_back({"covered", texts[i].path, list.commands[hd.worst].path, Union(texts[i].lines),
+                       list.commands[hd.worst].rect});
+    }
 
     std::vector<const Button*> buttons;
     for (Scene* s : SceneManager::loadedScenes())

@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/res/Resources.h"
 #include "engine/testing/LayoutCheck.h"
+#include "engine/ui/Graphic.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace eng;
@@ -83,6 +84,20 @@ TEST_F(LayoutCheckTest, FindingsNameBothRectsAndAnImageOnAHigherCanvasCoversToo)
     found = LayoutCheck::RunUnfiltered();
     ASSERT_EQ(found.size(), 2u);  // and the white square still covers it
     EXPECT_EQ(LayoutCheck::Format(found[0]), "overflow Faults(Clone)/Overflow/Long [270,548 100x40] drawn [270,447 90x138]");
+}
+
+// A modal over the screen: what lies behind its backdrop is not read, so it is not checked; the
+// modal's own texts are.
+TEST_F(LayoutCheckTest, TextsBehindAModalBackdropAreLeftOutAndTheModalIsChecked) {
+    ASSERT_TRUE(Show("Overlap"));
+    ASSERT_EQ(LayoutCheck::Run().size(), 1u);
+    GameObject* modal = Resources::Instantiate("layout/Modal");
+    ASSERT_TRUE(modal);
+    EXPECT_TRUE(LayoutCheck::Run().empty());
+    modal->FindChild("Frame/Title")->GetComponent<Text>()->SetText("确认出航，风向东北，适合远行");
+    auto found = LayoutCheck::Run();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind + " " + found[0].path, "overflow Modal(Clone)/Frame/Title");
 }
 
 TEST_F(LayoutCheckTest, TheAllowListKeepsOutWhatItNamesAndRefusesEntriesWithoutAReason) {
