@@ -19,6 +19,7 @@ void EnterPub::Start() {
 }
 
 void EnterPub::OnClick() {
+    if (!PubMainUI::kBuilt) return PubMainUI::InitPubMainUI();
     UIManager::Clear();
     PubMainUI::InitPubMainUI();
     TaskBag::CheckStory("2", PortSceneInitData::portTypeId.value_or(""), "3", nullptr, CountryType::Country_None, true);

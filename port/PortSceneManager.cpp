@@ -103,7 +103,10 @@ void PortSceneManager::Start() {
     UIManager::Init();
     switch (PortSceneInitData::portLocationType) {
         case PortBuildId::market: MarketMainUI::ShowMarket(); break;
-        case PortBuildId::pub: PubMainUI::InitPubMainUI(); break;
+        case PortBuildId::pub:
+            PubMainUI::InitPubMainUI();
+            if (!PubMainUI::kBuilt) Init();
+            break;
         case PortBuildId::square:
             PortBuildingUI::PortBuildPanel(portInfo, true);
             if (PortSceneInitData::NewCardEnd) {
