@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "data/TimePause.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/LogCount.h"
@@ -275,11 +276,17 @@ std::string Monkey::ScreenName() {
 bool Monkey::Start(std::string& error) {
     using eng::testing::ScriptRunner;
     std::string text;
+    // A player is signed in before any game starts; with the run's own server the monkey is too,
+    // so what the game sends the server goes somewhere.
+    std::string config;
+    const bool server = eng::Files::ReadFile(impl_->h.options().dataDir + "/tidemark.json", config, nullptr) &&
+                        config.find("entranceUrl") != std::string::npos;
+    const std::string signIn = server ? "sign-in monkey\n" : "";
     if (impl_->o.from == "port") {
-        text = "new-game\n";
+        text = signIn + "new-game\n";
     } else if (impl_->o.from == "sea") {
         // Food, water and a crew, so the voyage runs instead of ending in the first days.
-        text = "new-game\ngrant 6091 200\ngrant 6092 200\ngrant 6601 30\nscene Main\nwait-for UI 20\nframes 60\n";
+        text = signIn + "new-game\ngrant 6091 200\ngrant 6092 200\ngrant 6601 30\nscene Main\nwait-for UI 20\nframes 60\n";
     } else if (impl_->h.sceneName() != "Login") {
         text = "scene Login\nframes 60\n";
     }
