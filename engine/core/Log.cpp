@@ -1,11 +1,17 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/LogCount.h"
+
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 namespace {
 LogLevel g_level = LogLevel::Info;
 Log::Sink g_sink;
+uint64_t g_counts[4] = {0, 0, 0, 0};
+std::string g_last[4];
+std::mutex g_countMutex;  // requests on worker threads may log too
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Error: return "[error] ";
@@ -33,6 +39,11 @@ bool Log::ParseLevel(std::string_view t, LogLevel& out) {
 void Log::SetSink(Sink sink) { g_sink = std::move(sink); }
 
 void Log::Write(LogLevel level, const std::string& message) {
+    if (int i = static_cast<int>(level); i >= 0 && i < 4) {
+        std::lock_guard<std::mutex> lock(g_countMutex);
+        ++g_counts[i];
+        g_last[i] = message;
+    }
     if (g_sink) {
         g_sink(level, message);
         return;
@@ -41,6 +52,18 @@ void Log::Write(LogLevel level, const std::string& message) {
     line += message;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+uint64_t LogCount::Lines(LogLevel level) {
+    int i = static_cast<int>(level);
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    return i >= 0 && i < 4 ? g_counts[i] : 0;
+}
+
+std::string LogCount::LastLine(LogLevel level) {
+    int i = static_cast<int>(level);
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    return i >= 0 && i < 4 ? g_last[i] : std::string();
 }
 
 LogCapture::LogCapture() {

@@ -12,12 +12,16 @@
 
 namespace eng {
 
+class GameObject;
 class Sprite;
 
 struct DrawCommand {
     enum class Kind { Sprite, Image, Text, Line, ClipPush, ClipPop };
     Kind kind = Kind::Image;
     std::string path;  // object path, for tests and debugging
+    // The UI object that drew it, for checks that read the list right after it is built (the
+    // pointer is not kept past that frame).
+    const GameObject* object = nullptr;
 
     // Sprite / Image: the quad's corners (lower-left, upper-left, upper-right, lower-right).
     Vec2 corners[4];

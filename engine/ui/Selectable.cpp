@@ -69,7 +69,12 @@ void Selectable::OnBeforeLayout() {
     Graphic* g = targetGraphic.get();
     if (!g) return;
     SelectionState st = StateFor(interactable && passGroupsInteractable_);
-    if (transition == Transition::ColorTint) {
+    // A sprite swap without a disabled sprite would leave an off button looking live, so it
+    // borrows the disabled tint for that one state.
+    const bool tint = transition == Transition::ColorTint ||
+                      (transition == Transition::SpriteSwap && st == SelectionState::Disabled &&
+                       !spriteState.disabledSprite);
+    if (tint) {
         Color c = colors.normalColor;
         if (st == SelectionState::Highlighted) c = colors.highlightedColor;
         else if (st == SelectionState::Pressed) c = colors.pressedColor;

@@ -1,7 +1,8 @@
 #pragma once
 // Selectable: the shared part of buttons, toggles, sliders and input fields. It tracks the pointer
 // (inside, down) and shows its state on its target graphic: a colour tint through the graphic's
-// renderer colour, or a sprite swap through the image's override sprite. It is interactable when
+// renderer colour, or a sprite swap through the image's override sprite (a swap with no disabled
+// sprite is tinted with the disabled colour while off). It is interactable when
 // its own flag and every canvas group above allow it; a non-interactable one still stops the ray.
 #include <memory>
 #include <string>

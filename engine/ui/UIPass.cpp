@@ -357,12 +357,9 @@ void UIPass::EnsureSystems() {
 
 void UIPass::Refresh() { Run(false); }
 
-std::vector<RaycastResult> UIPass::RaycastAll(Vec2 screen) {
-    std::vector<RaycastResult> out;
-    if (!Run(true)) {
-        Log::Error("EventSystem: a raycast was asked for from inside the canvas pass; ignored");
-        return out;
-    }
+namespace {
+// Every graphic under the point, topmost first (or only the topmost), from the pass just run.
+void HitsAt(Vec2 screen, bool topOnly, std::vector<RaycastResult>& out) {
     Vec2 p = screen - RectTransform::rootSize() * 0.5f;
     int depth = 0;
     for (int gi : g_groupOrder) depth += static_cast<int>(g_groups[static_cast<size_t>(gi)].items.size());
@@ -379,8 +376,44 @@ std::vector<RaycastResult> UIPass::RaycastAll(Vec2 screen) {
             if (!n.world.Inverse(p, local) || !n.rect.Contains(local)) continue;
             if (!it.graphic->IsRaycastLocationValid(p)) continue;
             out.push_back({n.go, it.graphic, g.sortingOrder, depth, screen});
+            if (topOnly) return;
         }
     }
+}
+}  // namespace
+
+std::vector<RaycastResult> UIPass::RaycastAll(Vec2 screen) {
+    std::vector<RaycastResult> out;
+    if (!Run(true)) {
+        Log::Error("EventSystem: a raycast was asked for from inside the canvas pass; ignored");
+        return out;
+    }
+    HitsAt(screen, false, out);
+    return out;
+}
+
+std::vector<RaycastResult> UIPass::RaycastTops(const std::vector<Vec2>& points) {
+    std::vector<RaycastResult> out(points.size());
+    if (!Run(true)) {
+        Log::Error("EventSystem: a raycast was asked for from inside the canvas pass; ignored");
+        return out;
+    }
+    std::vector<RaycastResult> one;
+    for (size_t i = 0; i < points.size(); ++i) {
+        one.clear();
+        HitsAt(points[i], true, one);
+        if (!one.empty()) out[i] = one.front();
+    }
+    return out;
+}
+
+std::vector<std::vector<RaycastResult>> UIPass::RaycastAllAt(const std::vector<Vec2>& points) {
+    std::vector<std::vector<RaycastResult>> out(points.size());
+    if (!Run(true)) {
+        Log::Error("EventSystem: a raycast was asked for from inside the canvas pass; ignored");
+        return out;
+    }
+    for (size_t i = 0; i < points.size(); ++i) HitsAt(points[i], false, out[i]);
     return out;
 }
 
@@ -414,6 +447,7 @@ void UIPass::Draw(DrawList& list) {
             }
             DrawCommand cmd;
             cmd.path = n.go->path();
+            cmd.object = n.go;
             const Rect& r = n.rect;
             Vec2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
             for (int k = 0; k < 4; ++k) cmd.corners[k] = n.world.Apply(corners[k]) + half;

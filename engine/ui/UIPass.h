@@ -20,6 +20,10 @@ public:
     // Root sizes, transitions, layout. Does nothing when called from inside a pass.
     static void Refresh();
     static std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
+    // The topmost hit at each point (invalid where nothing is), all from one pass.
+    static std::vector<RaycastResult> RaycastTops(const std::vector<Vec2>& screenPoints);
+    // Every hit at each point, topmost first, all from one pass.
+    static std::vector<std::vector<RaycastResult>> RaycastAllAt(const std::vector<Vec2>& screenPoints);
     static void Draw(DrawList& out);
 };
 

@@ -1,11 +1,14 @@
 #include "explore/map/ThumbMapUI.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "data/player/UserData.h"
 #include "data/rows/trade/goodsConf.h"
 #include "data/rows/world/PortConf.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "explore/DetailUI.h"
@@ -52,6 +55,20 @@ void Show(eng::GameObject* marker, const char* part, bool on) {
 void Label(eng::GameObject* marker, const std::string& text, const char* part = "nameTxt") {
     eng::GameObject* g = marker->FindDeep(part);
     if (auto* t = g ? g->GetComponent<eng::Text>() : nullptr) t->SetText(text);
+}
+
+// The box a marker's label draws, in the marker layer's space: its lines, not its whole rect.
+std::optional<eng::Rect> LabelBox(eng::GameObject* marker, eng::GameObject* label) {
+    auto* t = label->GetComponent<eng::Text>();
+    eng::RectTransform* r = label->rectTransform();
+    if (!t || !r || !label->activeSelf() || t->text().empty()) return std::nullopt;
+    const eng::Vec3 m = marker->transform()->localPosition();
+    const float w = t->preferredWidth(), h = t->preferredHeight();
+    return eng::Rect{m.x + r->anchoredPosition.x - w / 2, m.y + r->anchoredPosition.y - h / 2, w, h};
+}
+
+bool Meets(const eng::Rect& a, const eng::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
 template <class T> std::vector<T> Sorted(std::optional<std::vector<T>> v, const char* what, const std::string& mapId) {
@@ -110,7 +127,59 @@ void ThumbMapUI::Init(const std::string& id, const Layout& layout, const MapConf
     SortByCol(monsters);
     for (const MapMonster& m : monsters) Marker(monsterSource, m.row, m.col);
     Self();
+    SpreadLabels();
     Counts();
+}
+
+void ThumbMapUI::SpreadLabels() {
+    eng::GameObject* layer = emptyMap.get();
+    if (!layer) return;
+    // Neighbouring markers a few tiles apart would write their names over each other or over the
+    // next marker: a name that meets one goes above its own marker instead, when that side is free.
+    std::vector<std::pair<eng::GameObject*, eng::Rect>> markers;
+    for (auto& ch : layer->children()) {
+        eng::GameObject* m = ch.get();
+        eng::RectTransform* r = m->rectTransform();
+        if (!r || !m->activeSelf()) continue;
+        const eng::Vec3 p = m->transform()->localPosition();
+        markers.push_back({m, {p.x - r->sizeDelta.x / 2, p.y - r->sizeDelta.y / 2, r->sizeDelta.x, r->sizeDelta.y}});
+    }
+    std::vector<eng::Rect> names;
+    auto free = [&](eng::GameObject* self, const eng::Rect& box) {
+        for (const eng::Rect& n : names)
+            if (Meets(n, box)) return false;
+        for (const auto& [m, r] : markers)
+            if (m != self && Meets(r, box)) return false;
+        return true;
+    };
+    for (const auto& [m, rect] : markers) {
+        std::vector<eng::Rect> own;
+        for (const char* part : {"sgoodsTxt", "unInvest"})
+            if (eng::GameObject* g = m->FindDeep(part))
+                if (std::optional<eng::Rect> box = LabelBox(m, g)) own.push_back(*box);
+        if (eng::GameObject* name = m->FindDeep("nameTxt"))
+            if (std::optional<eng::Rect> box = LabelBox(m, name)) {
+                if (!free(m, *box)) {
+                    // Above, then beside it on the right or the left; below when none is free.
+                    eng::RectTransform* r = name->rectTransform();
+                    const eng::Vec2 below = r->anchoredPosition;
+                    const float side = rect.width / 2 + box->width / 2 + 2;
+                    for (eng::Vec2 at : {eng::Vec2{below.x, -below.y}, eng::Vec2{below.x + side, 0}, eng::Vec2{below.x - side, 0}}) {
+                        r->anchoredPosition = at;
+                        std::optional<eng::Rect> moved = LabelBox(m, name);
+                        const bool ownSide =
+                            std::any_of(own.begin(), own.end(), [&](const eng::Rect& o) { return Meets(o, *moved); });
+                        if (free(m, *moved) && !ownSide) {
+                            box = moved;
+                            break;
+                        }
+                        r->anchoredPosition = below;
+                    }
+                }
+                own.push_back(*box);
+            }
+        names.insert(names.end(), own.begin(), own.end());
+    }
 }
 
 void ThumbMapUI::Villages(const Layout& layout) {

@@ -70,6 +70,8 @@ private:
     void Ports(const Layout& layout);
     void PortMarker(eng::GameObject* m, const MapPort& p, const Layout& layout);
     void Self();
+    // Moves a marker name that would meet another above its marker.
+    void SpreadLabels();
     void Counts();
     void AskNavigation(const std::string& portId, const Layout& layout);
 };

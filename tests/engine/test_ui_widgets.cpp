@@ -352,6 +352,20 @@ TEST_F(UIWidgetTest, ButtonTransitionsTintTheTargetWithoutTouchingItsColour) {
     button->transition = Selectable::Transition::SpriteSwap;
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(image->rendererColor(), Color::white()) << "leaving the tint puts the colour back";
+    // A swap with no disabled sprite still looks off while off, and live again after.
+    button->interactable = false;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(image->rendererColor(), button->colors.disabledColor);
+    button->interactable = true;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(image->rendererColor(), Color::white());
+    button->spriteState.disabledSprite = std::make_shared<Sprite>();
+    button->interactable = false;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(image->rendererColor(), Color::white()) << "a disabled sprite is look enough";
+    EXPECT_EQ(image->overrideSprite, button->spriteState.disabledSprite);
+    button->interactable = true;
+    button->spriteState.disabledSprite = nullptr;
 
     // A copy of the live button tints its own image.
     button->transition = Selectable::Transition::ColorTint;

@@ -8,7 +8,9 @@
 
 #include "data/TimePause.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "explore/events/BattleEventUI.h"
 #include "explore/events/FinishEventUI.h"
@@ -41,6 +43,27 @@ protected:
         auto* image = g ? g->GetComponent<eng::Image>() : nullptr;
         return image && image->sprite ? image->sprite->path : "<none>";
     }
+    static float FrameHeight() {
+        eng::GameObject* f = Part("frame");
+        eng::Canvas::ForceUpdateCanvases();
+        return f ? f->rectTransform()->rect().height : 0;
+    }
+    // Every shown child with something to show lies inside the frame, clear of its border.
+    static bool ShownPartsInsideFrame() {
+        eng::GameObject* f = Part("frame");
+        if (!f) return false;
+        eng::Canvas::ForceUpdateCanvases();
+        const eng::Rect fr = f->rectTransform()->worldRect();
+        for (auto& ch : f->children()) {
+            if (!ch->activeSelf()) continue;
+            if (auto* t = ch->GetComponent<eng::Text>(); t && t->text().empty()) continue;
+            const eng::Rect r = ch->rectTransform()->worldRect();
+            if (r.xMin() < fr.xMin() + 12 || r.xMax() > fr.xMax() - 12 || r.yMin() < fr.yMin() + 12 ||
+                r.yMax() > fr.yMax() - 12)
+                return false;
+        }
+        return true;
+    }
     void PressOnce() {
         h->Tap("UI/FloatEvent(Clone)/frame/button_3");
         h->Step(2);
@@ -63,13 +86,22 @@ TEST_F(EventPopupTest, AHistoryEventRevealsItsPictureThenItsClosingTextThenClose
     EXPECT_FALSE(Shown("back_7"));
     EXPECT_FALSE(Shown("Text_6"));
     EXPECT_EQ(PictureOf("back_7"), "Sprites/sailevent/history_historyevent_1");
+    // The frame fits what is shown: one line first, then it grows with the picture and the close.
+    const float opening = FrameHeight();
+    EXPECT_LT(opening, 500);
+    EXPECT_TRUE(ShownPartsInsideFrame());
 
     PressOnce();
     EXPECT_TRUE(Shown("back_7"));
     EXPECT_FALSE(Shown("Text_6"));
+    const float pictured = FrameHeight();
+    EXPECT_GT(pictured, opening);
+    EXPECT_TRUE(ShownPartsInsideFrame());
     PressOnce();
     EXPECT_TRUE(Shown("Text_6"));
     EXPECT_TRUE(Shown("back_8"));
+    EXPECT_GT(FrameHeight(), pictured);
+    EXPECT_TRUE(ShownPartsInsideFrame());
     EXPECT_EQ(TextOf("btnText3"), LanguageUtil::get("Tid_314"));
     EXPECT_EQ(TimePause::GetCount(), 1);
     PressOnce();

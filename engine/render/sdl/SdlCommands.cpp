@@ -7,6 +7,7 @@
 #include "engine/render/sdl/SdlScreenshot.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/LayoutCheck.h"
 
 namespace eng::sdl {
 namespace {
@@ -23,11 +24,13 @@ bool ClickAt(testing::ScriptRunner::Context& c, Vec2 p, std::string& error) {
 
 const bool kRegistered = [] {
     using testing::ScriptRunner;
-    ScriptRunner::RegisterCommand("shot", "shot FILE.png   (the current frame, drawn offscreen; works headless)",
-                                  [](ScriptRunner::Context& c, std::string& error) {
-                                      if (c.args.size() != 1) return error = "needs one file name", false;
-                                      return Screenshot(c.args[0], &error);
-                                  });
+    ScriptRunner::RegisterCommand(
+        "shot", "shot FILE.png   (the current frame, drawn offscreen; works headless; then the layout check)",
+        [](ScriptRunner::Context& c, std::string& error) {
+            if (c.args.size() != 1) return error = "needs one file name", false;
+            // Every screen a script photographs must read cleanly too.
+            return Screenshot(c.args[0], &error) && testing::LayoutCheck::Passes(error);
+        });
     ScriptRunner::RegisterCommand("instantiate", "instantiate PREFAB   (e.g. Prefabs/Samples/HarbourPanel, into the active scene)",
                                   [](ScriptRunner::Context& c, std::string& error) {
                                       if (c.args.size() != 1) return error = "needs one prefab path", false;
