@@ -2,4 +2,5 @@
 #include "engine/res/ComponentRegistry.h"
 #include "shell/scene/PlaceholderScene.h"
 
-PLACEHOLDER_SCENE_MANAGER(CardSceneManager, "Card", PlaceholderWay::None)
+// Until the duel has its screen, the only way out of it is back to the scene it was opened from.
+PLACEHOLDER_SCENE_MANAGER(CardSceneManager, "Card", PlaceholderWay::Previous)
