@@ -8,6 +8,7 @@
 
 #include "data/TimePause.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -44,6 +45,7 @@ protected:
     }
     static float FrameHeight() {
         eng::GameObject* f = Part("frame");
+        eng::Canvas::ForceUpdateCanvases();
         return f ? f->rectTransform()->rect().height : 0;
     }
     // Every shown child with something to show lies inside the frame, clear of its border.
