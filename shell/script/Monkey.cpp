@@ -334,7 +334,11 @@ bool Monkey::Run() {
     };
 
     for (m.step = 1; m.step <= m.o.steps; ++m.step) {
-        if (eng::Application::quitRequested()) return fail("the game quit");
+        // A quit the player asked for (the settings' quit, a change of account) ends the run.
+        if (eng::Application::quitRequested()) {
+            r.quitAt = m.step;
+            break;
+        }
         m.screen = ScreenName();
         const std::string scene = m.h.sceneName();
         if (m.screensSeen.insert(m.screen).second) {
@@ -446,6 +450,7 @@ std::string Monkey::Summary() const {
     std::ostringstream s;
     s << "monkey: " << r.steps << " steps from " << impl_->o.from << ", seed " << impl_->o.seed << "\n";
     s << "monkey: " << r.screens.size() << " screens seen\n";
+    if (r.quitAt) s << "monkey: the game quit at step " << r.quitAt << ", as the player asked\n";
     std::vector<std::pair<int, std::string>> byCount;
     int total = 0;
     for (auto& [path, n] : r.taps) {

@@ -27,6 +27,7 @@ struct MonkeyOptions {
 
 struct MonkeyResult {
     int steps = 0;
+    int quitAt = 0;  // the step before which the game quit at the player's asking; 0: it did not
     std::vector<std::string> screens;  // in the order first seen
     std::map<std::string, int> taps;   // by target path ("sea" for taps on the open sea)
     int backs = 0, seaTaps = 0, typed = 0, skipped = 0, idle = 0;
