@@ -3,7 +3,6 @@
 #include "data/rows/Cells.h"
 #include "data/rows/trade/Drop.h"
 #include "shell/cache/JsonDataManager.h"
-#include "shell/log/tLog.h"
 
 std::optional<MonsterReport::DropList> MonsterReport::getDropListByType(const std::string& type) {
     JsonDataManager::Table table = JsonDataManager::getData(Drop::kTable);
@@ -26,15 +25,8 @@ MonsterReport::DropList MonsterReport::getDropListByID(const std::string& dropId
     if (!found) return {};
     std::optional<Drop> row = Drop::ByRow(*found->row);
     if (!row) return {};
-    DropList list;
-    for (const std::vector<std::string>& entry : row->drop) {
-        if (entry.size() != 3) {
-            tLog::LogError(rows::ErrorLine(Drop::kTable, dropId, "drop", "an entry is not item,count,rate; left out"), "");
-            continue;
-        }
-        list.push_back(entry);
-    }
-    return list;
+    // An entry may stop after its count: whoever needs a rate decides what a missing one means.
+    return row->drop;
 }
 
 int32_t MonsterReport::GetNationContribution(const std::string& monsterLv) {
