@@ -6,10 +6,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 inline constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+// ./test runs every benchmark once (TIDEMARK_BENCH_ONCE set) to see that it still builds and runs;
+// the figures of such a run mean nothing.
+inline benchmark::IterationCount BenchIterations(benchmark::IterationCount n) {
+    return std::getenv("TIDEMARK_BENCH_ONCE") ? 1 : n;
+}
 
 // Put one at the top of a benchmark's timed block; when the loop is over it records the mean wall
 // time of one iteration as a percentage of the frame budget, set-up inside the block included.

@@ -133,6 +133,6 @@ void TestBattleUntilAFlagshipSinks(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(NineAgainstNine)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK(TestBattleUntilAFlagshipSinks)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NineAgainstNine)->Unit(benchmark::kMicrosecond)->Iterations(BenchIterations(600));
+BENCHMARK(TestBattleUntilAFlagshipSinks)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 BENCHMARK_MAIN();

@@ -72,8 +72,9 @@ void RefLookupsAfterChurn(benchmark::State& state) {
     for (int round = 0; round < 10; ++round) {
         std::vector<GameObject*> made;
         for (int i = 0; i < 500; ++i) made.push_back(GameObject::Create("c"));
-        for (int i = 0; i < 500; i += 2) Object::DestroyImmediate(made[static_cast<size_t>(i)]);
+        // Handles are taken while every object lives; half of them then go dead.
         for (int i = 1; i < 500; i += 5) refs.emplace_back(made[static_cast<size_t>(i)]);
+        for (int i = 0; i < 500; i += 2) Object::DestroyImmediate(made[static_cast<size_t>(i)]);
     }
     refs.resize(1000);
     {

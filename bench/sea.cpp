@@ -273,7 +273,7 @@ void SeaFrame(benchmark::State& state) {
     state.counters["talks"] = talks;
     state.counters["goal_frame%"] = 2;
 }
-BENCHMARK(SeaFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(SeaFrame)->Unit(benchmark::kMicrosecond)->Iterations(BenchIterations(3000));
 
 // The fleet on its own: a tap every 90 frames, round a fixed compass of bearings, so it sails,
 // turns, meets coasts (sliding or anchoring) and crosses tiles as a player's fleet does; every
@@ -320,7 +320,7 @@ void ShipRoute(benchmark::State& state) {
     state.counters["talks"] = talks;
     state.counters["goal_frame%"] = 2;
 }
-BENCHMARK(ShipRoute)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(ShipRoute)->Unit(benchmark::kMicrosecond)->Iterations(BenchIterations(3000));
 
 }  // namespace
 
