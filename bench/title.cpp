@@ -1,6 +1,7 @@
-// The title standing idle: one game frame with nothing to do, headless; the same frame drawn by the
-// software painter into a screen-sized surface, as a window without a GPU draws it; and a window
-// frame whose picture has not changed since the last one.
+// The title standing idle: one game frame with nothing to do, headless, and the same frame drawn by
+// the software painter into a screen-sized surface, as a window without a GPU draws it. The title
+// is never quite still (the screen edge's overlay drifts every frame), so the window draws every
+// frame and its cost is the painter's.
 #include <SDL.h>
 
 #include <memory>
@@ -12,10 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/sdl/SdlPainter.h"
-#include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "shell/LoginSceneManager.h"
+#include "shell/core/Grid.h"
 
 namespace {
 
@@ -28,7 +30,10 @@ struct Title {
         o.assetsDir = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
         o.dataDir = data;
         harness = std::make_unique<eng::testing::Harness>(o);
-        // The title's panels open and their tweens end within a few seconds.
+        harness->Step(2);
+        // No server here: the title opens as the entrance's answer opens it, and its panels' tweens
+        // end within a few seconds.
+        if (LoginSceneManager* m = Grid::loginSceneManager.get()) m->InitGame(true);
         harness->Step(300);
     }
     ~Title() {
@@ -37,7 +42,7 @@ struct Title {
     }
     bool ready() const {
         const eng::Scene* scene = eng::SceneManager::GetActiveScene();
-        return scene && scene->name == "Login";
+        return scene && scene->name == "Login" && harness->Find("UI/LoginBg(Clone)");
     }
 };
 
@@ -83,35 +88,18 @@ void IdleTitleFrameSoftwareDrawn(benchmark::State& state) {
 }
 BENCHMARK(IdleTitleFrameSoftwareDrawn)->Unit(benchmark::kMicrosecond)->Iterations(BenchIterations(120));
 
-// The window's own test of whether a frame needs drawing: the list built and compared with the
-// one drawn last.
-void IdleTitleFrameUnchangedTest(benchmark::State& state) {
-    Title& t = TheTitle();
-    if (!t.ready()) return state.SkipWithError("the title did not open");
-    eng::DrawList last = eng::Renderer::BuildDrawList();
-    int64_t same = 0;
-    FrameShare share(state);
-    for (auto _ : state) {
-        t.harness->Step(1);
-        const eng::DrawList& now = eng::Renderer::BuildDrawList();
-        if (eng::sdl::Window::SamePicture(last, now)) ++same;
-        else last = now;
-    }
-    state.counters["unchanged"] = static_cast<double>(same) / static_cast<double>(state.iterations());
-}
-BENCHMARK(IdleTitleFrameUnchangedTest)->Unit(benchmark::kMicrosecond)->Iterations(BenchIterations(600));
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     FrameReporter reporter;
     {
+        // The title logs its start-up; none of it is timed.
         eng::LogCapture quiet;
         TheTitle();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        g_title.reset();
     }
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    g_title.reset();
     benchmark::Shutdown();
     return 0;
 }

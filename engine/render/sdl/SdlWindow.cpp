@@ -27,33 +27,7 @@ struct State {
     Viewport vp;
     bool vsync = false;
     bool hooked = false;
-    // The picture last shown, and whether the window needs it again all the same (shown, exposed,
-    // resized, or its renderer lost what it held).
-    DrawList shown;
-    Viewport shownVp;
-    bool stale = true;
 };
-
-bool SameViewport(const Viewport& a, const Viewport& b) {
-    return a.screen == b.screen && a.scale == b.scale && a.offsetX == b.offsetX && a.offsetY == b.offsetY;
-}
-
-bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
-    if (a.kind != b.kind || a.sprite != b.sprite || !(a.color == b.color) || a.flipX != b.flipX || a.flipY != b.flipY ||
-        a.sliced != b.sliced || a.fillMethod != b.fillMethod || a.fillOrigin != b.fillOrigin ||
-        a.fillAmount != b.fillAmount || a.preserveAspect != b.preserveAspect)
-        return false;
-    for (int i = 0; i < 4; ++i)
-        if (!(a.corners[i] == b.corners[i])) return false;
-    if (a.text != b.text || a.runs.size() != b.runs.size() || !(a.rect == b.rect) || a.fontSize != b.fontSize ||
-        a.alignment != b.alignment || a.lineSpacing != b.lineSpacing || a.wrap != b.wrap || a.outline != b.outline ||
-        a.shadow != b.shadow || !(a.effectColor == b.effectColor) || a.glyphOffsets != b.glyphOffsets ||
-        a.points != b.points || a.width != b.width)
-        return false;
-    for (size_t i = 0; i < a.runs.size(); ++i)
-        if (a.runs[i].text != b.runs[i].text || !(a.runs[i].color == b.runs[i].color)) return false;
-    return true;
-}
 
 State& S() {
     static State s;
@@ -140,8 +114,6 @@ bool Window::Open(const WindowOptions& o, std::string* why) {
                   s.vsync ? " with vsync" : "");
     }
     s.painter = new Painter(s.renderer);
-    s.shown.Clear();
-    s.stale = true;
     s.feed.Reset();
     UpdateGeometry(s);
     SDL_StartTextInput();
@@ -170,15 +142,9 @@ void Window::PumpEvents() {
     if (!s.window) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) s.stale = true;
-        if (e.type == SDL_WINDOWEVENT &&
-            (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-             e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED))
-            s.stale = true;
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             UpdateGeometry(s);
-            s.stale = true;
             continue;
         }
         s.feed.Handle(e);
@@ -189,22 +155,8 @@ void Window::Present() {
     State& s = S();
     if (!s.window) return;
     UpdateGeometry(s);  // the virtual screen may have changed size too
-    const DrawList& list = Renderer::BuildDrawList();
-    // Nothing changed since the last picture: the window still shows it, and drawing it again
-    // would only keep the CPU (or a software GL) busy for an idle screen.
-    if (!s.stale && SameViewport(s.vp, s.shownVp) && SamePicture(s.shown, list)) return;
-    s.painter->Draw(list, s.vp);
+    s.painter->Draw(Renderer::BuildDrawList(), s.vp);
     SDL_RenderPresent(s.renderer);
-    s.shown = list;
-    s.shownVp = s.vp;
-    s.stale = false;
-}
-
-bool Window::SamePicture(const DrawList& a, const DrawList& b) {
-    if (a.commands.size() != b.commands.size()) return false;
-    for (size_t i = 0; i < a.commands.size(); ++i)
-        if (!SameCommand(a.commands[i], b.commands[i])) return false;
-    return true;
 }
 
 void Window::Run(long long frames) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
 
 namespace eng::sdl {
 
@@ -29,11 +28,8 @@ public:
 
     // Hands the window's pending events to eng::Input; a close request quits the application.
     static void PumpEvents();
-    // Draws the draw list and shows it (the Render phase does this by itself while open); a list
-    // that draws what the window already shows is not drawn again.
+    // Draws the draw list and shows it (the Render phase does this by itself while open).
     static void Present();
-    // Whether two draw lists draw the same picture (object paths aside).
-    static bool SamePicture(const DrawList& a, const DrawList& b);
 
     // Real-time frames until the game quits (or `frames` frames when >= 0): real frame time,
     // capped at kMaxFrameTime, vsync where the driver gives it and a limiter at the target rate.
