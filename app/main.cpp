@@ -6,17 +6,21 @@
 #include <string>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "app/GameRegistry.h"
 #include "shell/dev/ChaosBanTool.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/MixerAudioBackend.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/platform/HostApp.h"
 #include "engine/render/sdl/SdlScreenshot.h"
 #include "engine/render/sdl/SdlText.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Application.h"
 #include "engine/testing/Harness.h"
+#include "shell/script/RunnerDoc.h"
 
 namespace {
 
@@ -35,6 +39,8 @@ const char* kUsage =
     "  --log-level LEVEL   error, warning, info or debug (default from tidemark.json)\n"
     "  --screen WxH        virtual screen size (default 640x1136)\n"
     "  --cheats            developers only: the cheat panel in the Login scene, kept from then on\n"
+    "  --runner-doc FILE   rewrite the command and key tables of FILE (docs/runner.md) from the registry\n"
+    "  --runner-doc-check FILE  exit 1, naming each row, when FILE's tables differ from the registry\n"
     "  --help              this text\n";
 
 bool ParseUInt(const char* s, unsigned long long& out) {
@@ -42,6 +48,29 @@ bool ParseUInt(const char* s, unsigned long long& out) {
     char* end = nullptr;
     out = std::strtoull(s, &end, 10);
     return *end == '\0' && s[0] != '-';
+}
+
+// The runner's reference against the registry, once the game has registered everything.
+int RunnerDocMain(const std::string& path, bool check) {
+    std::string doc, error;
+    if (!eng::Files::ReadFile(path, doc, &error))
+        return std::fprintf(stderr, "tidemark: %s cannot be read: %s\n", path.c_str(), error.c_str()), 2;
+    const RunnerDoc::Registry registry = RunnerDoc::Live();
+    if (check) {
+        std::vector<std::string> faults = RunnerDoc::Check(doc, registry);
+        if (faults.empty()) return std::printf("%s lists all %zu commands and %zu keys\n", path.c_str(),
+                                               registry.commands.size(), registry.keys.size()), 0;
+        std::fprintf(stderr, "%s is out of step with the runner's registry:\n", path.c_str());
+        for (const std::string& f : faults) std::fprintf(stderr, "  %s\n", f.c_str());
+        std::fputs(RunnerDoc::HowToRegenerate(path).c_str(), stderr);
+        return 1;
+    }
+    std::string out;
+    if (!RunnerDoc::Generate(doc, registry, out, error)) return std::fprintf(stderr, "tidemark: %s: %s\n", path.c_str(), error.c_str()), 2;
+    if (!eng::Files::WriteFileAtomic(path, out, &error))
+        return std::fprintf(stderr, "tidemark: %s cannot be written: %s\n", path.c_str(), error.c_str()), 2;
+    for (const std::string& f : RunnerDoc::Check(out, registry)) std::fprintf(stderr, "  still to write: %s\n", f.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -52,7 +81,8 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool windowAsked = false;
     eng::sdl::WindowOptions windowOpts;
-    std::string script, screenshot;
+    std::string script, screenshot, runnerDoc;
+    bool runnerDocCheck = false;
     long long frames = -1;
 
     for (int i = 1; i < argc; ++i) {
@@ -106,6 +136,9 @@ int main(int argc, char** argv) {
             eng::LogLevel l;
             if (!eng::Log::ParseLevel(opts.logLevel, l))
                 return std::fprintf(stderr, "tidemark: unknown log level \"%s\"\n", opts.logLevel.c_str()), 2;
+        } else if (a == "--runner-doc" || a == "--runner-doc-check") {
+            runnerDoc = value(a.c_str());
+            runnerDocCheck = a == "--runner-doc-check";
         } else if (a == "--screen") {
             const char* v = value("--screen");
             int w = 0, h = 0;
@@ -120,7 +153,12 @@ int main(int argc, char** argv) {
 
     // A player's run is not a test: without --seed (and outside scripts) every start differs.
     if (!seedGiven && script.empty()) opts.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
-    if (opts.dataDir.empty()) opts.dataDir = eng::Application::DefaultPersistentDataPath();
+    // The reference boots the game only to read its registry: a fresh temp folder, no window.
+    if (opts.dataDir.empty() && runnerDoc.empty()) opts.dataDir = eng::Application::DefaultPersistentDataPath();
+    if (!runnerDoc.empty()) {
+        headless = true;
+        windowAsked = false;
+    }
     opts.assetsDir = eng::Application::FindDataPath(argv[0]);
     if (opts.assetsDir.empty()) {
         std::fprintf(stderr, "tidemark: the assets folder was not found (set TIDEMARK_ASSETS)\n");
@@ -135,10 +173,13 @@ int main(int argc, char** argv) {
     eng::sdl::InstallFontMetrics();
     eng::testing::Harness::SetGame(tidemark::RegisterGame, tidemark::kFirstScene);
     eng::testing::Harness harness(opts);
+    if (!runnerDoc.empty()) return RunnerDocMain(runnerDoc, runnerDocCheck);
 
     if (!headless) {
         std::string why;
         if (eng::sdl::Window::Open(windowOpts, &why)) {
+            // A window has a developer at it: the host-app stand-in asks him rather than waiting for ever.
+            eng::HostApp::ShowPrompts(true);
             if (auto mixer = eng::sdl::MixerAudioBackend::Open(&why)) eng::Audio::SetBackend(std::move(mixer));
             else eng::Log::Warning("no sound: ", why);
         } else {

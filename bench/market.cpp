@@ -7,15 +7,15 @@
 #include "bench/BenchCommon.h"
 #include "bench/MidGameBench.h"
 #include "data/player/UserData.h"
+#include "port/market/Sell.h"
+#include "port/market/SellUI.h"
+#include "port/market/buyUI.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/ui/UIManager.h"
 #include "world/GoodStuct.h"
 #include "world/Map.h"
 #include "world/market/Buy.h"
-#include "world/market/Sell.h"
-#include "world/market/SellUI.h"
-#include "world/market/buyUI.h"
 
 namespace {
 

@@ -16,5 +16,7 @@ public:
 
 protected:
     const char* SceneName() const override { return "TryTrainScene"; }
+    // The trial's main menu leads back to the title.
+    PlaceholderWay Way() const override { return PlaceholderWay::Title; }
     void Remember() override;
 };

@@ -2,4 +2,4 @@
 #include "engine/res/ComponentRegistry.h"
 #include "shell/scene/PlaceholderScene.h"
 
-PLACEHOLDER_SCENE_MANAGER(CardSceneManager, "Card")
+PLACEHOLDER_SCENE_MANAGER(CardSceneManager, "Card", PlaceholderWay::None)

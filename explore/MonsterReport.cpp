@@ -19,15 +19,7 @@ std::optional<MonsterReport::DropList> MonsterReport::getDropListByType(const st
     return std::nullopt;
 }
 
-MonsterReport::DropList MonsterReport::getDropListByID(const std::string& dropId) {
-    if (!rows::TableHas(Drop::kTable, dropId)) return {};
-    auto found = rows::FindRow(Drop::kTable, dropId);
-    if (!found) return {};
-    std::optional<Drop> row = Drop::ByRow(*found->row);
-    if (!row) return {};
-    // An entry may stop after its count: whoever needs a rate decides what a missing one means.
-    return row->drop;
-}
+MonsterReport::DropList MonsterReport::getDropListByID(const std::string& dropId) { return Drop::EntriesOf(dropId); }
 
 int32_t MonsterReport::GetNationContribution(const std::string& monsterLv) {
     if (monsterLv == "C") return 330;

@@ -21,6 +21,7 @@
 #include "story/TaskBag.h"
 #include "world/Map.h"
 #include "world/PortInfo.h"
+#include "world/nation/GreeterHooks.h"
 
 namespace {
 constexpr const char* kWelcome = "bwelcome";
@@ -34,6 +35,13 @@ void Replace(std::string& text, const std::string& what, const std::string& with
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
 }
+}  // namespace
+
+namespace {
+// The nation standing's runner steps find the government's speaker through this.
+const StandInInstall kGreeters([] {
+    GreeterHooks::greeterOf = [](PortBuildId id) -> ChatSpeaker { return BasePortWelcome(id); };
+});
 }  // namespace
 
 BasePortWelcome::BasePortWelcome(PortBuildId id) : buildId(id), port(PortSceneManager::Find()) {

@@ -5,17 +5,17 @@
 // every dialogue line written for "the building's NPC" (Global::PortBuildPeople).
 #include <string>
 
+#include "shell/say/ScreenSay.h"
 #include "shell/scene/PortSceneInitData.h"
 
 class PortSceneManager;
 
-class BasePortWelcome {
+// As a ChatSpeaker: the NPC and portrait the model's lines are said by.
+class BasePortWelcome : public ChatSpeaker {
 public:
     std::string country = "2";       // nation filter: the port's `nation` at the palace
     std::string country_same = "2";  // "1"/"0" at the government and the fort: the port is the player's nation's
     PortBuildId buildId;
-    std::string name;    // shown name
-    std::string iconId;  // picture below "Sprites/icon/roleIcon/"
     std::string str;     // the welcome line, looked up
     PortSceneManager* port = nullptr;  // not kept past the constructor's caller
 

@@ -19,7 +19,7 @@ void EnterPub::Start() {
 }
 
 void EnterPub::OnClick() {
-    UIManager::Clear();
+    if constexpr (PubMainUI::kOpensPanel) UIManager::Clear();
     PubMainUI::InitPubMainUI();
     TaskBag::CheckStory("2", PortSceneInitData::portTypeId.value_or(""), "3", nullptr, CountryType::Country_None, true);
 }

@@ -1,5 +1,6 @@
-// Runner steps and read-outs of the port: an arrival from the sea, and the port's state, owner and
-// the count of ports taken.
+// Runner steps and read-outs of the port: an arrival from the sea, the archive room as its button
+// opens it, a shortcut to the arrival autosave, and the port's state, owner and the count of ports
+// taken.
 #include <optional>
 #include <string>
 
@@ -8,11 +9,15 @@
 #include "engine/testing/Harness.h"
 #include "explore/ExploreSceneManager.h"
 #include "port/PortSceneManager.h"
+#include "port/PortSenceUI.h"
+#include "shell/core/Global.h"
 #include "shell/core/Grid.h"
+#include "shell/net/NetMessager.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/scene/ShellRunnerCommands.h"
 #include "shell/script/ExpectValues.h"
+#include "shell/slots/ArchivesroomUI.h"
 #include "world/Map.h"
 #include "world/PortInfo.h"
 
@@ -61,8 +66,31 @@ const char* StateName(PortState s) {
     return "unknown";
 }
 
+bool Archives(ScriptRunner::Context& c, std::string& e) {
+    if (!c.args.empty()) return e = "takes no arguments", false;
+    if (c.harness.sceneName() != "Port") return e = "the archive room is in the Port scene (now " + c.harness.sceneName() + ")", false;
+    PortSenceUI::GetInstance()->InitArchivesroom();
+    if (!ArchivesroomUI::GetInstance()->ArchivesUI) return e = "the archive room did not open", false;
+    c.harness.Step(1);
+    return true;
+}
+
+bool Autosave(ScriptRunner::Context& c, std::string& e) {
+    if (!c.args.empty()) return e = "takes no arguments", false;
+    PortSceneManager* port = Grid::portSceneManager.get();
+    if (!port || c.harness.sceneName() != "Port") return e = "the autosave is the Port scene's", false;
+    if (!Global::netMsger) return e = "no server client (sign-in first)", false;
+    if (!Grid::userData) return e = "no game to save", false;
+    // The arrival's own upload, without the arrival count.
+    port->SavaData();
+    if (!WaitForRepliesForRunner(c.harness)) return e = "no reply to the autosave", false;
+    return true;
+}
+
 const bool kCommands = [] {
     ScriptRunner::RegisterCommand("goto-port", "goto-port ID   (an arrival from the sea at port ID, main screen)", GotoPort);
+    ScriptRunner::RegisterCommand("archives", "archives   (opens the port's archive room)", Archives);
+    ScriptRunner::RegisterCommand("autosave", "autosave   (the port's arrival autosave to slot 5)", Autosave);
     return ExpectValues::Register("portState",
                                   [](std::string& e) -> std::optional<std::string> {
                                       PortInfo* p = CurrentPort(e);

@@ -19,6 +19,7 @@
 #include "port/CommonUI.h"
 #include "port/street/PortBuildingUI.h"
 #include "port/PortSenceUI.h"
+#include "port/market/MarketMainUI.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/core/Global.h"
@@ -38,7 +39,6 @@
 #include "shell/util/MathUtil.h"
 #include "story/TaskBag.h"
 #include "world/Map.h"
-#include "world/market/MarketMainUI.h"
 #include "world/MapSaveData.h"
 #include "world/PortInfo.h"
 #include "world/PortUtil.h"
@@ -103,7 +103,10 @@ void PortSceneManager::Start() {
     UIManager::Init();
     switch (PortSceneInitData::portLocationType) {
         case PortBuildId::market: MarketMainUI::ShowMarket(); break;
-        case PortBuildId::pub: PubMainUI::InitPubMainUI(); break;
+        case PortBuildId::pub:
+            PubMainUI::InitPubMainUI();
+            if constexpr (!PubMainUI::kOpensPanel) Init();  // no pub screen yet: the main screen instead
+            break;
         case PortBuildId::square:
             PortBuildingUI::PortBuildPanel(portInfo, true);
             if (PortSceneInitData::NewCardEnd) {

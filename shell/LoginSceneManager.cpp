@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/HostApp.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Engine.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -32,6 +34,36 @@ REGISTER_COMPONENT(LoginSceneManager);
 
 namespace {
 const char* kBusyText = "Tid_1217";
+constexpr float kHostWaitSeconds = 30;
+
+const bool kDefaultsHooked = [] {
+    eng::Engine::AddResetHook([] { eng::Settings::AddDefaults({{"login", {{"hostWaitSeconds", kHostWaitSeconds}}}}); });
+    return true;
+}();
+}  // namespace
+
+float LoginSceneManager::HostWaitSeconds() {
+    const float s = eng::Settings::GetFloat("login.hostWaitSeconds", kHostWaitSeconds);
+    return s > 0 ? s : kHostWaitSeconds;
+}
+
+void LoginSceneManager::AwaitHost(const std::string& method) {
+    hostWaiting_ = true;
+    StartCoroutine(HostWait(++hostTicket_, method));
+}
+
+void LoginSceneManager::HostAnswered() { hostWaiting_ = false; }
+
+eng::Coroutine LoginSceneManager::HostWait(int ticket, std::string method) {
+    // Real time: a paused game must not stretch the wait.
+    co_await eng::WaitForSecondsRealtime(HostWaitSeconds());
+    if (!hostWaiting_ || ticket != hostTicket_) co_return;
+    hostWaiting_ = false;
+    tLog::Log("主机应用没有回应" + method + "，登录未完成", "", 1);
+    eng::HostApp::Withdraw(method);
+    LittleLoadingUI::GetInstance()->PopAndDestroy();
+    // Back to the title: the sign-in panel stays under the box, for another try.
+    ReminderUI::GetInstance()->InitReminderUI("Tid_login_wechat_timeout", "", nullptr);
 }
 
 void LoginSceneManager::Register() {
@@ -148,6 +180,7 @@ void LoginSceneManager::AndroidLoginSucess() {
 }
 
 void LoginSceneManager::RespStartParam(const std::string& resp) {
+    HostAnswered();
     LittleLoadingUI::GetInstance()->PopAndDestroy();
     if (!Global::uid.empty()) return;
     nlohmann::json j = nlohmann::json::parse(resp, nullptr, false);
@@ -177,6 +210,7 @@ void LoginSceneManager::RespStartParam(const std::string& resp) {
 void LoginSceneManager::SetRefresh_token(const std::string& token) { SLGameManager::SaveRefreshTokenSave(token); }
 
 void LoginSceneManager::WechatLoginRemind(const std::string& code) {
+    HostAnswered();
     LittleLoadingUI::GetInstance()->PopAndDestroy();
     if (ReminderUI::HasInstance() && ReminderUI::GetInstance()->reminderUI) return;
     static const std::pair<const char*, const char*> kQuit[] = {{"1", "Tid_1214"}, {"2", "error_11"}, {"3", "error_12"},
@@ -201,7 +235,9 @@ void LoginSceneManager::ReLoginWX() {
     if (!eng::HostApp::Call("LoginWeiXin")) {
         tLog::LogError("调用LoginWeiXin失败", "");
         LittleLoadingUI::GetInstance()->PopAndDestroy();
+        return;
     }
+    AwaitHost("LoginWeiXin");
 }
 
 void LoginSceneManager::RefreshTokenAutoLogin(const std::string& wxToken) {
@@ -210,7 +246,9 @@ void LoginSceneManager::RefreshTokenAutoLogin(const std::string& wxToken) {
     if (!eng::HostApp::Call("CheckRefreshTokenAutoLogin", wxToken)) {
         tLog::LogError("调用CheckRefreshTokenAutoLogin失败", "");
         LittleLoadingUI::GetInstance()->PopAndDestroy();
+        return;
     }
+    AwaitHost("CheckRefreshTokenAutoLogin");
 }
 
 void LoginSceneManager::QuitGame() { eng::Application::Quit(); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/res/ComponentRegistry.h"
+#include "engine/time/Coroutine.h"
 #include "shell/scene/SceneManagerWithLoading.h"
 
 class LoginSceneManager : public SceneManagerWithLoading {
@@ -37,7 +38,18 @@ public:
     void iOSLoginSuccess();
     void ShowLoginLog(const std::string& text);
 
+    // A host sign-in (`method` called): the busy overlay waits for the host's answer at most the
+    // setting "login.hostWaitSeconds" (30), then gives way to a failure box over the title.
+    void AwaitHost(const std::string& method);
+    static float HostWaitSeconds();
+
 private:
+    // The host answered: the wait ends.
+    void HostAnswered();
+    eng::Coroutine HostWait(int ticket, std::string method);
+    int hostTicket_ = 0;
+    bool hostWaiting_ = false;
+
     // After the splash: the entrance request, or the no-network box.
     void CheckNetwork();
     void ReloadBox(const std::string& text);

@@ -2,4 +2,4 @@
 #include "engine/res/ComponentRegistry.h"
 #include "shell/scene/PlaceholderScene.h"
 
-PLACEHOLDER_SCENE_MANAGER(FourthForewordController, "Foreword_4")
+PLACEHOLDER_SCENE_MANAGER(FourthForewordController, "Foreword_4", PlaceholderWay::Skip)

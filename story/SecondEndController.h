@@ -2,4 +2,4 @@
 #include "engine/res/ComponentRegistry.h"
 #include "shell/scene/PlaceholderScene.h"
 
-PLACEHOLDER_SCENE_MANAGER(SecondEndController, "End_2")
+PLACEHOLDER_SCENE_MANAGER(SecondEndController, "End_2", PlaceholderWay::None)

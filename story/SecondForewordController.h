@@ -2,4 +2,4 @@
 #include "engine/res/ComponentRegistry.h"
 #include "shell/scene/PlaceholderScene.h"
 
-PLACEHOLDER_SCENE_MANAGER(SecondForewordController, "Foreword_2")
+PLACEHOLDER_SCENE_MANAGER(SecondForewordController, "Foreword_2", PlaceholderWay::Skip)

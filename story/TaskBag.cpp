@@ -5,10 +5,10 @@
 #include "data/player/UserData.h"
 #include "data/rows/story/SideStoryConf.h"
 #include "shell/cache/JsonDataManager.h"
-#include "shell/chat/NpcChatControl.h"
 #include "shell/core/Grid.h"
 #include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/util/StringUtil.h"
 #include "story/SideStory.h"
 #include "story/Story.h"
@@ -36,7 +36,7 @@ bool TaskBag::CheckStory(const std::string& event, const std::string& id, const 
     if (checkStory) return checkStory(event, id, id2, callback, country, showNormalTalk);
     NotBuiltYet("TaskBag::CheckStory");
     // No story step takes a won battle yet, but the beaten fleet still has its say.
-    if (event == "3" && showNormalTalk) return NpcChatControl::NormalBattleChat(callback);
+    if (event == "3" && showNormalTalk) return ScreenSay::NormalBattleChat(callback);
     return false;
 }
 

@@ -2,4 +2,4 @@
 #include "engine/res/ComponentRegistry.h"
 #include "shell/scene/PlaceholderScene.h"
 
-PLACEHOLDER_SCENE_MANAGER(ThirdEndController, "End_3")
+PLACEHOLDER_SCENE_MANAGER(ThirdEndController, "End_3", PlaceholderWay::None)

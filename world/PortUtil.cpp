@@ -7,8 +7,8 @@
 #include "data/rows/Cells.h"
 #include "data/rows/world/PortConf.h"
 #include "shell/core/Grid.h"
-#include "shell/chat/NpcChatControl.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/util/MathUtil.h"
 
 int PortUtil::GetRandIndex(int range) {
@@ -51,8 +51,8 @@ std::shared_ptr<PortInfo> PortUtil::GetPortInfoById(const std::string& id) {
 
 void PortUtil::ShowOneDialog(const std::string& mes, const std::string& iconID, const std::string& nameID,
                              Global::CallBack callback) {
-    NpcChatControl::PlayNpcChat(std::vector<std::string>{iconID}, std::vector<int>{1}, std::vector<std::string>{nameID},
-                                std::vector<std::string>{mes}, 420, "0", "", std::move(callback), false, 0);
+    ScreenSay::PlayNpcChat(std::vector<std::string>{iconID}, std::vector<int>{1}, std::vector<std::string>{nameID},
+                           std::vector<std::string>{mes}, 420, "0", "", std::move(callback), false, 0);
 }
 
 bool PortUtil::GetRangeRand(int range, int rate) {

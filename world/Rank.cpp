@@ -8,14 +8,10 @@
 #include "data/rows/Cells.h"
 #include "data/rows/story/RankTaskConf.h"
 #include "data/rows/world/CountryConf.h"
-#include "port/BasePortWelcome.h"
 #include "shell/cache/LanguageUtil.h"
-#include "shell/chat/NpcChatControl.h"
-#include "shell/chat/NpcChatUI.h"
 #include "shell/core/Grid.h"
-#include "shell/dialogs/PopBox.h"
-#include "shell/dialogs/ReminderUI.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/util/MathUtil.h"
 #include "shell/util/StringUtil.h"
 #include "world/PortUtil.h"
@@ -39,20 +35,20 @@ constexpr CountryType kDrawn[] = {CountryType::Country_Ice, CountryType::Country
 constexpr const char* kIdentityTable = "Identity";
 
 // The speaker's one line at 420 in slot 1; the box's pause level goes back with `then`.
-void Say(const BasePortWelcome& talker, const std::string& text, Global::CallBack then, bool stopDestory) {
-    NpcChatControl::PlayNpcChat(std::vector<std::string>{talker.iconId}, std::vector<int>{1},
-                                std::vector<std::string>{talker.name}, std::vector<std::string>{text}, 420, "0", "",
-                                std::move(then), stopDestory, 0);
+void Say(const ChatSpeaker& talker, const std::string& text, Global::CallBack then, bool stopDestory) {
+    ScreenSay::PlayNpcChat(std::vector<std::string>{talker.iconId}, std::vector<int>{1},
+                           std::vector<std::string>{talker.name}, std::vector<std::string>{text}, 420, "0", "",
+                           std::move(then), stopDestory, 0);
 }
 
 // Closes the chat box and gives back the pause level it took. The box by name, not the top
 // panel: a message box left over it would be closed in its place.
 void CloseChatBox() {
-    if (NpcChatUI::HasInstance()) NpcChatUI::GetInstance()->DestroyNpcChat();
+    ScreenSay::CloseChat();
     TimePause::Reduce();
 }
 
-void OneDialog(const BasePortWelcome& talker, const std::string& textId) {
+void OneDialog(const ChatSpeaker& talker, const std::string& textId) {
     PortUtil::ShowOneDialog(LanguageUtil::get(textId), talker.iconId, talker.name, [] { TimePause::Reduce(); });
 }
 
@@ -94,14 +90,14 @@ int32_t Rank::GetContribution(CountryType c) const {
 void Rank::ChangeContribution(int32_t num) {
     int64_t v = static_cast<int64_t>(GetContribution(countryType)) + num;
     allContribution[Key(countryType)] = static_cast<int32_t>(std::clamp<int64_t>(v, 0, kMaxContribution));
-    PopBox::GetInstance()->PopMessage("3", GetCountryName(), num);
+    ScreenSay::Toast("3", GetCountryName(), num);
 }
 
 void Rank::ChangeContribution(int32_t num, CountryType c) {
     // No bound here, but a sum beyond 32 bits stops at the limit instead of wrapping.
     int64_t v = static_cast<int64_t>(GetContribution(c)) + num;
     allContribution[Key(c)] = static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-    PopBox::GetInstance()->PopMessage("3", GetCountryName(c), num);
+    ScreenSay::Toast("3", GetCountryName(c), num);
 }
 
 void Rank::SetZeroContribution(CountryType c) { allContribution[Key(c)] = 0; }
@@ -189,7 +185,7 @@ bool Rank::CanUpdateIdentity() const {
     return static_cast<int32_t>(Reached(TotalHonor())) > static_cast<int32_t>(identity);
 }
 
-void Rank::UpdateIdentity(const BasePortWelcome& talkInfo) {
+void Rank::UpdateIdentity(const ChatSpeaker& talkInfo) {
     const int32_t total = TotalHonor();
     const Identity next = Reached(total);
     if (static_cast<int32_t>(next) <= static_cast<int32_t>(identity)) return;
@@ -201,7 +197,7 @@ void Rank::UpdateIdentity(const BasePortWelcome& talkInfo) {
     ShowDiag(talkInfo);
 }
 
-void Rank::ShowDiag(const BasePortWelcome& talkInfo) {
+void Rank::ShowDiag(const ChatSpeaker& talkInfo) {
     std::string text = LanguageUtil::get("chatId_199");
     StringUtil::ReplaceAll(text, "{name}", GetIdentityName(identity));
     Say(talkInfo, text,
@@ -213,7 +209,7 @@ void Rank::ShowDiag(const BasePortWelcome& talkInfo) {
 }
 
 void Rank::Acquire() {
-    PopBox::GetInstance()->PopMessage("7", GetIdentityName(identity), 1);
+    ScreenSay::Toast("7", GetIdentityName(identity), 1);
     // Read whole first: a broken row pays no award at all.
     auto gifts = GetAllGift(source, identity);
     if (gifts && Grid::userData)
@@ -264,7 +260,7 @@ std::optional<Rank::ItemMap> Rank::GetAllGiftOfNobility(NobilityRank source, Nob
 
 // ---- donation ----
 
-void Rank::Donation(const BasePortWelcome& talkInfo, CountryType c) {
+void Rank::Donation(const ChatSpeaker& talkInfo, CountryType c) {
     const int32_t contribution = GetContribution(c);
     if (contribution >= 0) return;
     // 64 bits: fifty times a deep hostility does not fit in 32.
@@ -278,24 +274,24 @@ void Rank::Donation(const BasePortWelcome& talkInfo, CountryType c) {
         true);
 }
 
-void Rank::ShowDonation(int64_t number, const BasePortWelcome& talkInfo, CountryType c) {
-    if (!NpcChatUI::HasInstance()) return;
-    const bool shown = NpcChatUI::GetInstance()->ShowYesOrNo(
+void Rank::ShowDonation(int64_t number, const ChatSpeaker& talkInfo, CountryType c) {
+    const bool shown = ScreenSay::ChatYesOrNo(
         [talkInfo] {
             if (Grid::userData) Grid::userData->rank.ShowRejectDialog(talkInfo);
         },
         [number, talkInfo, c] {
             if (Grid::userData) Grid::userData->rank.GiveMoney(number, talkInfo, c);
         });
-    // Without the pair the offer cannot be answered: close it rather than leave the box stuck.
-    if (!shown) CloseChatBox();
+    // Without the pair the offer cannot be answered: close it rather than leave the box stuck. With
+    // no box left there is nothing to close and no level of its own to give back.
+    if (!shown && ScreenSay::CloseChat()) TimePause::Reduce();
 }
 
-void Rank::GiveMoney(int64_t number, const BasePortWelcome& talkInfo, CountryType c) {
+void Rank::GiveMoney(int64_t number, const ChatSpeaker& talkInfo, CountryType c) {
     UserData* user = Grid::userData.get();
     if (!user) return;
     if (user->GetMoneyNum() < -number) {
-        ReminderUI::GetInstance()->InitReminderUI("Tid_648", "", nullptr);
+        ScreenSay::Remind("Tid_648");
         return;
     }
     CloseChatBox();
@@ -305,7 +301,7 @@ void Rank::GiveMoney(int64_t number, const BasePortWelcome& talkInfo, CountryTyp
     HeadBarHooks::UpdateMoney();
 }
 
-void Rank::ShowRejectDialog(const BasePortWelcome& talkInfo) {
+void Rank::ShowRejectDialog(const ChatSpeaker& talkInfo) {
     CloseChatBox();
     OneDialog(talkInfo, "Tid_1019");
 }
@@ -324,5 +320,5 @@ void Rank::ChangeCountry(CountryType c) {
 
 void Rank::ChangeArrestNumber(int32_t num) {
     arrestNumber = static_cast<int32_t>(std::clamp<int64_t>(int64_t{arrestNumber} + num, INT32_MIN, INT32_MAX));
-    PopBox::GetInstance()->PopMessage("4", "4", num);
+    ScreenSay::Toast("4", "4", num);
 }

@@ -51,7 +51,7 @@ template <> struct SaveJson::SaveEnum<Identity>
                          Identity::Captain, Identity::Major, Identity::LieutenantColonel, Identity::Colonel,
                          Identity::Marshal, Identity::LieutenantGeneral, Identity::General, Identity::FieldMashal> {};
 
-class BasePortWelcome;
+struct ChatSpeaker;
 class PortBuild;
 
 class Rank {
@@ -118,8 +118,8 @@ public:
     bool CanUpdateIdentity() const;
     // Promotion to the highest honour title the total honour reaches; the speaker says so and the
     // awards of every title passed are granted when the line closes.
-    void UpdateIdentity(const BasePortWelcome& talkInfo);
-    void ShowDiag(const BasePortWelcome& talkInfo);
+    void UpdateIdentity(const ChatSpeaker& talkInfo);
+    void ShowDiag(const ChatSpeaker& talkInfo);
     void Acquire();
     // The summed "award" of every honour title above iden1 up to iden2; none, after one error line,
     // when a row or cell of "Identity" cannot be read.
@@ -131,11 +131,11 @@ public:
     static std::optional<ItemMap> GetAllGiftOfNobility(NobilityRank source, NobilityRank target);
 
     // ---- donation: paying off hostility, at the government or the palace ----
-    void Donation(const BasePortWelcome& talkInfo, CountryType countryType);
-    void ShowDonation(int64_t number, const BasePortWelcome& talkInfo, CountryType countryType);
+    void Donation(const ChatSpeaker& talkInfo, CountryType countryType);
+    void ShowDonation(int64_t number, const ChatSpeaker& talkInfo, CountryType countryType);
     // Pays 50 x the hostility (number is negative) and clears it; money short: "Tid_648", box kept.
-    void GiveMoney(int64_t number, const BasePortWelcome& talkInfo, CountryType countryType);
-    void ShowRejectDialog(const BasePortWelcome& talkInfo);
+    void GiveMoney(int64_t number, const ChatSpeaker& talkInfo, CountryType countryType);
+    void ShowRejectDialog(const ChatSpeaker& talkInfo);
 
     // ---- nation change, captures and arrests ----
     void ChangeCountry(CountryType countryType);

@@ -19,6 +19,8 @@ struct FleetHooks {
     inline static StandInHook<void()> hiddenLoseContent;
     // TeamInfoUI::Refresh (the HUD's fleet panel)
     inline static std::function<void()> refreshTeamInfo;
+    // ShipMainUI::Refresh (the ship interior's main panel), installed by the panel at registration.
+    inline static StandInHook<void()> refreshShipMain;
     // TaskBag::CheckAnnualAndMarketTaskGoodsReduce(goods id, units)
     inline static std::function<void(const std::string&, int)> goodsReduce;
     // TaskBag::CheckStory("11", goods id, units as text) when goods come aboard
@@ -38,6 +40,9 @@ struct FleetHooks {
     }
     static void RefreshTeamInfo() {
         if (refreshTeamInfo) refreshTeamInfo();
+    }
+    static void RefreshShipMain() {
+        if (refreshShipMain) refreshShipMain();
     }
     static void GoodsReduce(const std::string& id, int num) {
         if (goodsReduce) goodsReduce(id, num);

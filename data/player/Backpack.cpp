@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "shell/cache/JsonDataManager.h"
-#include "shell/dialogs/PopBox.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void Backpack::AddCharge(int32_t num, bool noshow) {
             s.extraNumber = Clamp32(static_cast<int64_t>(s.extraNumber) + num);
             break;
         }
-    if (!noshow) PopBox::GetInstance()->PopMessage("16", "", num);
+    if (!noshow) ScreenSay::Toast("16", "", num);
 }
 
 void Backpack::RefillYearTreasures() {

@@ -10,7 +10,6 @@
 #include "data/rows/check/DataCheck.h"
 #include "data/rows/research/ScienceConf.h"
 #include "engine/scene/Engine.h"
-#include "fleet/ShipMainUI.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
@@ -112,7 +111,7 @@ void SchoolScience::RefreshTeamInfo() {
     for (const ShipPtr& ship : team.ships) ship->RefreshParameters();
     team.UpdateData(true);
     FleetHooks::RefreshTeamInfo();  // TeamInfoUI::Refresh
-    ShipMainUI::Refresh();
+    FleetHooks::RefreshShipMain();  // ShipMainUI::Refresh
 }
 
 bool SchoolScience::GetLearnSkillState(const std::string& id) const {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "data/player/SeaHudHooks.h"
+#include "data/player/TransmitDoorEntry.h"
 #include "data/rows/Cells.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "data/player/SeaHudHooks.h"
 #include "explore/WindUtil.h"
-#include "port/gate/TransmitDoorEntry.h"
 #include "shell/cache/LanguageUtil.h"
-#include "shell/dialogs/ReminderUI.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/util/StringUtil.h"
 #include "world/PortUtil.h"
@@ -152,7 +152,7 @@ void SecretTreasure::Use() {
         if (useNumber <= 0 && extraNumber <= 0) return;
         eng::Scene* scene = eng::SceneManager::GetActiveScene();
         if (!scene || scene->name != "Main") {
-            ReminderUI::GetInstance()->InitReminderUI("Tid_1035", "", nullptr);
+            ScreenSay::Remind("Tid_1035");
             return;
         }
         ReduceUseNum();

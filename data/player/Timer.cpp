@@ -6,23 +6,17 @@
 #include <utility>
 
 #include "data/TimePause.h"
+#include "data/player/DayEndHooks.h"
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "data/rows/check/DataCheck.h"
 #include "engine/scene/Engine.h"
-#include "explore/events/BattleEventUI.h"
-#include "explore/events/FinishEventUI.h"
-#include "explore/events/HistoryUI.h"
-#include "explore/events/SailEventUI.h"
-#include "governance/QuarterlyReportUI.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
-#include "shell/chat/MarketNpcChatUI.h"
-#include "shell/chat/NpcChatControl.h"
-#include "shell/chat/NpcChatUI.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/util/StringUtil.h"
 #include "story/AnnualTask.h"
 #include "story/Girl.h"
@@ -286,7 +280,7 @@ void Timer::StartBattleEvent() {
     std::optional<std::string> id = EventUtil::BattleOn(key);
     if (!id) return;
     eventFlag = true;
-    BattleEventUI::Start(*id, key);
+    DayEndHooks::StartWar(*id, key);
 }
 
 void Timer::OverTime() {
@@ -296,12 +290,12 @@ void Timer::OverTime() {
     std::shared_ptr<BattleEvent> event = user->rank.battleEvent;
     if (!event->OverTime()) return;
     const BattleEventConf* row = event->GetConf();
-    FinishEventUI::Start(row ? row->failureEvent : "", false);
+    DayEndHooks::WarTimedOut(row ? row->failureEvent : "");
 }
 
 void Timer::TestEvent(const std::string& id) {
     eventFlag = true;
-    HistoryUI::Start(id, nullptr, 420);
+    DayEndHooks::StartHistory(id);
 }
 
 void Timer::AnnualTaskConsume() { AnnualTask::CheckProgress(); }
@@ -318,7 +312,7 @@ void Timer::SideTaskConsume() {
     if (std::find(left.begin(), left.end(), 20) != left.end()) ShowDaysTip();
 }
 
-void Timer::ShowDaysTip() { NpcChatControl::ShowNpcChat("chatId_476", ReleaseOneLevel); }
+void Timer::ShowDaysTip() { ScreenSay::ShowNpcChat("chatId_476", ReleaseOneLevel); }
 
 void Timer::RefreshQuarterlyReport() {
     UserData* user = User();
@@ -343,8 +337,8 @@ void Timer::RefreshQuarterlyReport() {
         auto it = row->find(c);
         return it == row->end() ? kNone : *it;
     };
-    NpcChatControl::PlayNpcChat(col("icon"), col("part"), col("name"), col("mes"), 420, "0", "",
-                                [] { QuarterlyReportUI::InitQuarterlyReportUI(); }, false, 0);
+    ScreenSay::PlayNpcChat(col("icon"), col("part"), col("name"), col("mes"), 420, "0", "",
+                           [] { DayEndHooks::QuarterlyReport(); }, false, 0);
 }
 
 void Timer::OneMonthRefreshGoods() {
@@ -362,10 +356,10 @@ void Timer::CheckNpcChat() {
     if (!user) return;
     const int64_t d = user->team.getLossDay(-1, -1);
     if (d == 5) {
-        NpcChatControl::ShowNpcChat("chatId_167", ReleaseOneLevel);
+        ScreenSay::ShowNpcChat("chatId_167", ReleaseOneLevel);
     } else if (d == 0 && Global::NO_SAILOR) {
         Global::NO_SAILOR = false;
-        NpcChatControl::ShowNpcChat("chatId_168", [] { NpcChatUI::GetInstance()->InitSailingShare(); }, true);
+        ScreenSay::ShowNpcChat("chatId_168", [] { DayEndHooks::SailingShare(); }, true);
     }
 }
 
@@ -373,7 +367,7 @@ void Timer::StartHistoryEvent() {
     std::optional<std::string> id = EventUtil::HistoryOn(DateKey());
     if (!id) return;
     eventFlag = true;
-    HistoryUI::Start(*id, nullptr, 420);
+    DayEndHooks::StartHistory(*id);
 }
 
 void Timer::StartSailEvent() {
@@ -393,14 +387,14 @@ void Timer::StartSailEvent() {
         return;
     }
     if (std::shared_ptr<SailEvent> event = PortUtil::GetSailEvent(area->get<std::string>()))
-        SailEventUI::Start(std::move(event), nullptr);
+        DayEndHooks::StartSailEvent(std::move(event));
 }
 
 void Timer::Amnesty() {
     UserData* user = User();
     if (!user || day != 22 || month != 11 || user->rank.arrestNumber <= 0) return;
     user->rank.arrestNumber = 0;
-    NpcChatControl::PlayNpcChat("else_10", 400, "0", "", ReleaseOneLevel, false, 0);
+    ScreenSay::PlayNpcChat("else_10", 400, "0", "", ReleaseOneLevel, false, 0);
 }
 
 void Timer::GirlEmail() {
@@ -439,7 +433,7 @@ void Timer::SendOneGirlMail(std::vector<std::string> allmes, size_t num) {
     if (num == 6) text += LanguageUtil::get("Tid_1034");
     // The chain goes through the live calendar, not this one: a load may replace it meanwhile.
     PortUtil::ShowOneDialog(text, "6005", "cmsg_chat_name_6005", [allmes, num] {
-        MarketNpcChatUI::GetInstance()->InitEmailUI(allmes[num], [allmes, num] {
+        DayEndHooks::GirlMail(allmes[num], [allmes, num] {
             TimePause::Reduce();
             if (UserData* user = User()) user->timer.SendOneGirlMail(allmes, num + 1);
         });

@@ -6,8 +6,8 @@
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "shell/core/Global.h"
-#include "shell/dialogs/PopBox.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ ShipPtr UserData::AddShipToShipBag(const std::string& id, bool toTeam, bool nosh
     ShipPtr ship = Ship::Create(id);
     if (!ship) return nullptr;
     shipBag.push_back(ship);
-    if (!noshow) PopBox::GetInstance()->PopMessage("15", id, 1);
+    if (!noshow) ScreenSay::Toast("15", id, 1);
     if (toTeam) team.AddShipFromShipBag(ship->UUID, -1);
     return ship;
 }
@@ -79,7 +79,7 @@ void UserData::AddSailor(const std::string& Id) {
     SailorPtr sailor = Sailor::Create(Id);  // a row the tables lack has said so
     if (!sailor) return;
     sailorBag.push_back(sailor);
-    PopBox::GetInstance()->PopMessage("1", Id, 1);
+    ScreenSay::Toast("1", Id, 1);
 }
 
 SailorPtr UserData::GetSailorById(const std::string& sailorId) const {
@@ -169,7 +169,7 @@ bool UserData::AddCard(const std::string& cardId, bool noshow) {
     if (HasCard(cardId)) return false;
     std::optional<Card> card = Card::ById(cardId);  // a row the table lacks has said so
     if (!card) return false;
-    if (!noshow) PopBox::GetInstance()->PopMessage("14", cardId, 1);
+    if (!noshow) ScreenSay::Toast("14", cardId, 1);
     return AddCard(*card);
 }
 

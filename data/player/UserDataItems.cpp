@@ -9,8 +9,8 @@
 #include "data/rows/trade/MaterialConf.h"
 #include "data/player/SeaHudHooks.h"
 #include "shell/core/Global.h"
-#include "shell/dialogs/PopBox.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 }
 
 void Toast(const std::string& code, const std::string& id, int64_t number) {
-    PopBox::GetInstance()->PopMessage(code, id, Clamp32(number));
+    ScreenSay::Toast(code, id, Clamp32(number));
 }
 
 bool IsDebris(const std::string& id) { return id.size() == 4 && id >= "6901" && id <= "6907"; }

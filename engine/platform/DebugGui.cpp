@@ -17,6 +17,7 @@ struct Window {
     int id;
     Ref<Object> owner;
     std::function<void()> draw;
+    bool own = false;  // the engine's: no owner to outlive
 };
 
 struct PendingInput {
@@ -74,13 +75,13 @@ void Record(DebugGui::Kind kind, const std::string& label, std::string value, Re
 
 void Pass() {
     State& st = S();
-    st.windows.erase(std::remove_if(st.windows.begin(), st.windows.end(), [](const Window& w) { return !w.owner; }),
+    st.windows.erase(std::remove_if(st.windows.begin(), st.windows.end(), [](const Window& w) { return !w.own && !w.owner; }),
                      st.windows.end());
     st.building.clear();
     st.inPass = true;
     auto windows = st.windows;  // a draw function may add or remove windows
     for (auto& w : windows) {
-        if (!Drawable(w.owner.get())) continue;
+        if (!w.own && !Drawable(w.owner.get())) continue;
         st.inWindow = false;
         w.draw();
         if (st.inWindow) {
@@ -115,6 +116,17 @@ void Produce(DrawList& list) {
     for (auto& w : S().last) {
         if (w.rect.width <= 0 || w.rect.height <= 0) continue;
         Rect r = OnScreen(w.rect);
+        if (w.kind == DebugGui::Kind::Box) {
+            DrawCommand b;
+            b.kind = DrawCommand::Kind::Image;
+            b.path = "DebugGui/box";
+            b.corners[0] = {r.xMin(), r.yMin()}, b.corners[1] = {r.xMin(), r.yMax()};
+            b.corners[2] = {r.xMax(), r.yMax()}, b.corners[3] = {r.xMax(), r.yMin()};
+            b.rect = r;
+            b.color = {0.24f, 0.26f, 0.3f, 0.96f};
+            list.commands.push_back(std::move(b));
+            continue;
+        }
         const bool box = w.kind != DebugGui::Kind::Label;
         if (box) {
             DrawCommand b;
@@ -164,6 +176,13 @@ int DebugGui::AddWindow(Ref<Object> owner, std::function<void()> draw) {
     return st.nextId;
 }
 
+int DebugGui::AddWindow(std::function<void()> draw) {
+    Hook();
+    State& st = S();
+    st.windows.push_back({++st.nextId, Ref<Object>(), std::move(draw), true});
+    return st.nextId;
+}
+
 void DebugGui::RemoveWindow(int id) {
     auto& w = S().windows;
     w.erase(std::remove_if(w.begin(), w.end(), [id](const Window& x) { return x.id == id; }), w.end());
@@ -191,6 +210,11 @@ bool DebugGui::Button(const std::string& label, Rect rect) {
 void DebugGui::Label(const std::string& text, Rect rect) {
     if (Outside("Label")) return;
     Record(Kind::Label, text, {}, rect);
+}
+
+void DebugGui::Box(Rect rect) {
+    if (Outside("Box")) return;
+    Record(Kind::Box, {}, {}, rect);
 }
 
 bool DebugGui::TextField(const std::string& label, std::string& value, Rect rect) {

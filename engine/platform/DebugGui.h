@@ -17,6 +17,8 @@ public:
     // Drawn in the end-of-frame phase; dropped once the owner is gone. A behaviour owner must be
     // active and enabled, a game object active, to be drawn.
     static int AddWindow(Ref<Object> owner, std::function<void()> draw);
+    // A window of the engine's own (a platform stand-in's box), drawn until it is removed.
+    static int AddWindow(std::function<void()> draw);
     static void RemoveWindow(int id);
 
     // Widgets, inside a window's draw function only. `rect` places the widget in screen pixels
@@ -25,12 +27,14 @@ public:
     static void End();
     static bool Button(const std::string& label, Rect rect = {});
     static void Label(const std::string& text, Rect rect = {});
+    // A plain filled box behind the widgets that follow it; it takes no clicks.
+    static void Box(Rect rect);
     // True in the pass where the value changed.
     static bool TextField(const std::string& label, std::string& value, Rect rect = {});
     static bool Toggle(const std::string& label, bool& value, Rect rect = {});
 
     // --- the harness's side -----------------------------------------------------------------
-    enum class Kind { Button, Label, TextField, Toggle };
+    enum class Kind { Button, Label, TextField, Toggle, Box };
     struct Widget {
         Kind kind;
         std::string window;  // the Begin title, empty outside Begin/End

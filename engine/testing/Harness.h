@@ -80,6 +80,10 @@ private:
     std::string tempDir_;
 };
 
+// The folder of a source file from the project's root ("port/wharf" for
+// ".../port/wharf/WharfRunnerCommands.cpp"); a file outside the root keeps its own folder path.
+std::string SourceFolder(const std::string& file);
+
 // One command a line; '#' starts a comment; arguments split on spaces, "double quotes" group.
 class ScriptRunner {
 public:
@@ -94,7 +98,17 @@ public:
     };
     // Returns false with `error` set to fail the script.
     using Command = std::function<bool(Context&, std::string& error)>;
-    static void RegisterCommand(const std::string& name, std::string usage, Command command);
+    // `file` is the registering source, filled in at the call: the runner's reference
+    // (docs/runner.md) names the folder each command comes from.
+    static void RegisterCommand(const std::string& name, std::string usage, Command command,
+                                const char* file = __builtin_FILE());
+    struct CommandInfo {
+        std::string name;
+        std::string usage;
+        std::string folder;  // from the source root, e.g. "port/wharf"
+    };
+    // Every registered command, sorted by name.
+    static std::vector<CommandInfo> RegisteredCommands();
     // A check run after every line of every script: false (with `error` set) fails the script at
     // that line. For faults that surface inside the game rather than in a command, such as a
     // queued value that the game's own call later refuses.

@@ -17,6 +17,7 @@ namespace {
 struct Entry {
     std::string usage;
     ScriptRunner::Command fn;
+    std::string folder = SourceFolder(__FILE__);
 };
 std::map<std::string, Entry>& Commands();
 std::vector<ScriptRunner::Check>& AfterLineChecks() {
@@ -197,8 +198,29 @@ struct Line {
 };
 }  // namespace
 
-void ScriptRunner::RegisterCommand(const std::string& name, std::string usage, Command command) {
-    Commands()[name] = {std::move(usage), std::move(command)};
+std::string SourceFolder(const std::string& file) {
+    // This file's own path gives the root the compiler saw.
+    static const std::string root = [] {
+        std::string self = __FILE__;
+        const std::string tail = "engine/testing/ScriptRunner.cpp";
+        return self.size() >= tail.size() && self.compare(self.size() - tail.size(), tail.size(), tail) == 0
+                   ? self.substr(0, self.size() - tail.size())
+                   : std::string();
+    }();
+    std::string path = file;
+    if (!root.empty() && path.compare(0, root.size(), root) == 0) path = path.substr(root.size());
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+void ScriptRunner::RegisterCommand(const std::string& name, std::string usage, Command command, const char* file) {
+    Commands()[name] = {std::move(usage), std::move(command), SourceFolder(file ? file : "")};
+}
+
+std::vector<ScriptRunner::CommandInfo> ScriptRunner::RegisteredCommands() {
+    std::vector<CommandInfo> all;
+    for (const auto& [name, entry] : Commands()) all.push_back({name, entry.usage, entry.folder});
+    return all;
 }
 
 void ScriptRunner::RegisterAfterLineCheck(Check check) { AfterLineChecks().push_back(std::move(check)); }

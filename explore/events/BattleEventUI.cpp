@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/TimePause.h"
+#include "data/player/DayEndHooks.h"
 #include "data/player/UserData.h"
 #include "explore/DetailUI.h"
 #include "shell/cache/LanguageUtil.h"
@@ -13,6 +14,13 @@
 #include "world/EventUtil.h"
 #include "world/PortUtil.h"
 #include "world/events/BattleEvent.h"
+
+namespace {
+// The calendar starts a war through this.
+const StandInInstall kDayEnd([] {
+    DayEndHooks::startWar = [](const std::string& id, const std::string& dateKey) { BattleEventUI::Start(id, dateKey); };
+});
+}  // namespace
 
 namespace {
 void AddOnce(std::vector<std::string>& list, const std::string& id) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/TimePause.h"
+#include "data/player/DayEndHooks.h"
 #include "data/player/UserData.h"
 #include "engine/res/Resources.h"
 #include "explore/DetailUI.h"
@@ -15,6 +16,13 @@
 #include "shell/ui/UIManager.h"
 #include "world/events/BattleEvent.h"
 #include "world/events/FinishEvent.h"
+
+namespace {
+// The calendar ends a war that ran out of time through this.
+const StandInInstall kDayEnd([] {
+    DayEndHooks::warTimedOut = [](const std::string& closingId) { FinishEventUI::Start(closingId, false); };
+});
+}  // namespace
 
 namespace {
 constexpr size_t kRepaySlots = 3;

@@ -3,10 +3,18 @@
 #include <utility>
 
 #include "data/TimePause.h"
+#include "data/player/DayEndHooks.h"
 #include "explore/DetailUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/log/tLog.h"
 #include "world/events/History.h"
+
+namespace {
+// The calendar's history events come through this.
+const StandInInstall kDayEnd([] {
+    DayEndHooks::startHistory = [](const std::string& id) { HistoryUI::Start(id, nullptr, 420); };
+});
+}  // namespace
 
 void HistoryUI::Start(const std::string& id, Global::CallBack callBack, int y) {
     if (start) return start(id, std::move(callBack), y);

@@ -4,12 +4,20 @@
 #include <utility>
 
 #include "data/TimePause.h"
+#include "data/player/DayEndHooks.h"
 #include "explore/DetailUI.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/log/tLog.h"
 #include "shell/util/StringUtil.h"
 #include "world/events/SailEvent.h"
+
+namespace {
+// The calendar's sea events come through this.
+const StandInInstall kDayEnd([] {
+    DayEndHooks::startSailEvent = [](std::shared_ptr<SailEvent> event) { SailEventUI::Start(std::move(event), nullptr); };
+});
+}  // namespace
 
 std::string SailEventUI::EndText(SailEvent& sailEvent) {
     std::string text = LanguageUtil::get(sailEvent.GetConf().endText);

@@ -33,6 +33,20 @@
 REGISTER_COMPONENT(ExplorePlayer);
 
 namespace {
+// The section change and the scene's hand-over read the ship through these.
+const StandInInstall kShipHooks([] {
+    ExploreSceneInitData::shipForward = [](eng::GameObject& ship) -> std::optional<std::string> {
+        if (auto* player = ship.GetComponent<ExplorePlayer>()) return player->forward;
+        return std::nullopt;
+    };
+    ExploreSceneInitData::shipPosition = [](eng::GameObject& ship) -> std::optional<eng::Vec3> {
+        if (auto* player = ship.GetComponent<ExplorePlayer>()) return player->GetPlayerPosition();
+        return std::nullopt;
+    };
+});
+}  // namespace
+
+namespace {
 
 constexpr float kStepShare = 0.7f;   // of each step the fleet covers
 constexpr float kSlideShare = 0.6f;  // of the blocked step a slide along one axis keeps

@@ -1,5 +1,6 @@
 #include "port/gate/TransmitDoor.h"
 
+#include "data/player/TransmitDoorEntry.h"
 #include "data/player/UserData.h"
 #include "data/rows/world/MapConf.h"
 #include "engine/ui/Graphic.h"
@@ -8,7 +9,6 @@
 #include "port/PortSceneManager.h"
 #include "port/PortSenceUI.h"
 #include "port/gate/PortalAlertUI.h"
-#include "port/gate/TransmitDoorEntry.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/cache/SpritesDataManager.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "cards/RogueLikeCardSceneManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLength.h"
 #include "engine/core/GameObject.h"
@@ -60,8 +59,7 @@ std::optional<std::string> AudioUtil::TrackFor(const std::string& sceneName) {
     if (sceneName == "RogueLikeCard") {
         tLog::Log("Play BGM!!!!!", "", 1);
         // Without a live manager there is no battle row, which counts as an unknown type.
-        RogueLikeCardSceneManager* manager = Grid::rogueLikeCardSceneManager.get();
-        std::string type = manager ? manager->roguelikecardbattleconf.type : std::string();
+        std::string type = cardRunBattleType ? cardRunBattleType() : std::string();
         if (type == "1") return "BGM_3";
         if (type == "2") return "BGM_1";
         if (type == "3") return "BGM_2";

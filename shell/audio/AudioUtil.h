@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/util/StandInHook.h"
+
 namespace eng {
 class GameObject;
 }
@@ -52,4 +54,8 @@ public:
     // The sea area of the current section: the section the hand-over record names, else the loaded
     // one, else 0.
     static int CurrentSeaArea();
+
+    // The kind of the card run's battle row ("1" to "3"), read from the live card-run scene
+    // manager, which installs this at registration; "" without one.
+    inline static StandInHook<std::string()> cardRunBattleType;
 };

@@ -1,8 +1,18 @@
 #include "shell/chat/MarketNpcChatUI.h"
 
+#include "data/player/DayEndHooks.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/StreetNpcChatControl.h"
 #include "shell/chat/StreetNpcChatUI.h"
+
+namespace {
+// The calendar sends the girls' mails through this.
+const StandInInstall kDayEnd([] {
+    DayEndHooks::girlMail = [](const std::string& mail, std::function<void()> then) {
+        MarketNpcChatUI::GetInstance()->InitEmailUI(mail, std::move(then));
+    };
+});
+}  // namespace
 
 namespace {
 struct Speaker {

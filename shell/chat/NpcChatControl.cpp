@@ -13,6 +13,7 @@
 #include "shell/dialogs/JudgeUI.h"
 #include "shell/dialogue/Role.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "explore/DetailUI.h"
 #include "story/SideStory.h"
 #include "story/Story.h"
@@ -85,6 +86,35 @@ void TakeLoot(const std::string& goodsId, const std::string& name, int32_t count
         if (Grid::userData) Grid::userData->team.AddGoods(line);
     }, false);
 }
+
+// The model's chats come through ScreenSay; they are queued here like every other.
+const StandInInstall kScreenSayChats([] {
+    using Tail = ScreenSay::ChatTail;
+    using Json = ScreenSay::Json;
+    ScreenSay::chatById = [](const std::string& chatId, const Tail& t) {
+        NpcChatControl::PlayNpcChat(chatId, t.y, t.gift, t.id, t.callBack, t.stopDestory, t.type);
+    };
+    ScreenSay::chatByLines = [](const std::vector<std::string>& icon, const std::vector<int>& part,
+                                const std::vector<std::string>& name, const std::vector<std::string>& lines,
+                                const Tail& t) {
+        NpcChatControl::PlayNpcChat(icon, part, name, lines, t.y, t.gift, t.id, t.callBack, t.stopDestory, t.type);
+    };
+    ScreenSay::chatByColumnsAndLines = [](const Json& icon, const Json& part, const Json& name,
+                                          const std::vector<std::string>& lines, const Tail& t) {
+        NpcChatControl::PlayNpcChat(icon, part, name, lines, t.y, t.gift, t.id, t.callBack, t.stopDestory, t.type);
+    };
+    ScreenSay::chatByColumns = [](const Json& icon, const Json& part, const Json& name, const Json& lines,
+                                  const Tail& t) {
+        NpcChatControl::PlayNpcChat(icon, part, name, lines, t.y, t.gift, t.id, t.callBack, t.stopDestory, t.type);
+    };
+    ScreenSay::chatByRow = [](const Json& talkItem, const Tail& t) {
+        NpcChatControl::PlayNpcChat(talkItem, t.y, t.gift, t.id, t.callBack, t.stopDestory, t.type);
+    };
+    ScreenSay::mateLine = [](const std::string& message, Global::CallBack callBack, bool stopDestory) {
+        NpcChatControl::ShowNpcChat(message, std::move(callBack), stopDestory);
+    };
+    ScreenSay::normalBattleChat = [](Global::CallBack callBack) { return NpcChatControl::NormalBattleChat(std::move(callBack)); };
+});
 }  // namespace
 
 namespace eng {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/TimePause.h"
+#include "data/player/DayEndHooks.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -22,9 +23,25 @@
 #include "shell/core/Grid.h"
 #include "shell/dialogs/ReminderUI.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/ui/UIManager.h"
 #include "story/CatUI.h"
 #include "story/TaskBag.h"
+
+namespace {
+// The model closes this box, asks under it and offers the scavenge through these.
+const StandInInstall kScreenSayBox([] {
+    ScreenSay::closeChat = [] {
+        if (!NpcChatUI::HasInstance()) return false;
+        NpcChatUI::GetInstance()->DestroyNpcChat();
+        return true;
+    };
+    ScreenSay::chatYesOrNo = [](Global::CallBack no, Global::CallBack yes) {
+        return NpcChatUI::HasInstance() && NpcChatUI::GetInstance()->ShowYesOrNo(std::move(no), std::move(yes));
+    };
+    DayEndHooks::sailingShare = [] { NpcChatUI::GetInstance()->InitSailingShare(); };
+});
+}  // namespace
 
 namespace {
 // Portraits of the small standard size go to the slot's "x" image.

@@ -2,7 +2,26 @@
 
 #include "shell/cache/LanguageUtil.h"
 #include "shell/dialogs/DialogParts.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/ui/UIManager.h"
+
+namespace {
+// The model's questions come through these. The sea HUD's own question is the same panel under
+// the same name, so closing finds either.
+const StandInInstall kScreenSayQuestion([] {
+    ScreenSay::ask = [](Global::CallBack yes, const std::string& message, const std::string& title, Global::CallBack no,
+                        const std::string& yesText, const std::string& noText) {
+        return JudgeUI::GetInstance()->InitJudgeUI(std::move(yes), message, title, std::move(no), yesText, noText);
+    };
+    ScreenSay::closeQuestion = [] {
+        eng::GameObject* box = JudgeUI::HasInstance() ? JudgeUI::GetInstance()->GetJudgeUI() : nullptr;
+        if (!box) box = UIManager::GetSpecifiedUI("JudgeUI");
+        if (!box) return false;
+        UIManager::PopSpecifiedUI(box);
+        return true;
+    };
+});
+}  // namespace
 
 bool JudgeUI::InitJudgeUI(Global::CallBack yes, const std::string& message, const std::string& title,
                           Global::CallBack no, const std::string& yesText, const std::string& noText) {

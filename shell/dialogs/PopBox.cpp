@@ -6,7 +6,17 @@
 #include "shell/dialogs/PopBoxMoving.h"
 #include "shell/dialogs/ToastRowNames.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/ui/UIManager.h"
+
+namespace {
+// The model's gain and loss toasts come through this.
+const StandInInstall kScreenSayToast([] {
+    ScreenSay::toast = [](const std::string& code, const std::string& id, int64_t number) {
+        PopBox::GetInstance()->PopMessage(code, id, number);
+    };
+});
+}  // namespace
 
 namespace {
 std::string T(const std::string& id) { return LanguageUtil::get(id); }

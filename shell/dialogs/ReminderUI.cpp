@@ -3,7 +3,17 @@
 #include "shell/cache/LanguageUtil.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/ui/UIManager.h"
+
+namespace {
+// The model's message boxes come through this.
+const StandInInstall kScreenSayRemind([] {
+    ScreenSay::remind = [](const std::string& text, const std::string& button, Global::CallBack callBack) {
+        return ReminderUI::GetInstance()->InitReminderUI(text, button, std::move(callBack));
+    };
+});
+}  // namespace
 
 bool ReminderUI::InitReminderUI(const std::string& str, const std::string& strBtn, Global::CallBack callback) {
     if (reminderUI) {

@@ -44,6 +44,8 @@ void WeixinLoginUI::WXLogin() {
     if (!eng::HostApp::Call("LoginWeiXin")) {
         tLog::LogError("调用LoginWeiXin失败", "");
         LittleLoadingUI::GetInstance()->PopAndDestroy();
+    } else if (LoginSceneManager* m = Grid::loginSceneManager.get()) {
+        m->AwaitHost("LoginWeiXin");
     }
     canclick = false;
     if (LoginSceneManager* m = Grid::loginSceneManager.get()) {

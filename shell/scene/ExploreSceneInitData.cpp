@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Engine.h"
-#include "explore/ship/ExplorePlayer.h"
 #include "shell/core/Grid.h"
 #include "world/Map.h"
 #include "shell/log/tLog.h"
@@ -50,7 +49,7 @@ void ExploreSceneInitData::StorePlayerLocation() {
         const eng::Vec3 at = ship->transform()->position();
         player_x = at.x;
         player_y = at.y;
-        if (auto* player = ship->GetComponent<ExplorePlayer>()) forward = player->forward;
+        if (std::optional<std::string> facing = ShipForward(*ship)) forward = *facing;
     }
     if (Grid::map) mapNum = Grid::map->mapNum;
 }

@@ -4,6 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
+#include "shell/util/StandInHook.h"
+
+namespace eng {
+class GameObject;
+}
 class MiniSave;
 
 class ExploreSceneInitData {
@@ -27,4 +33,12 @@ public:
     // object's own position (not its contact probe) and facing, and the loaded section; what is
     // not there is left as it was.
     static void StorePlayerLocation();
+
+    // The sea map's ship (ExplorePlayer) installs these at registration: its facing, and its
+    // position as the sea map keeps it; none for an object that is not that ship.
+    inline static StandInHook<std::optional<std::string>(eng::GameObject& ship)> shipForward;
+    inline static StandInHook<std::optional<eng::Vec3>(eng::GameObject& ship)> shipPosition;
+    static std::optional<std::string> ShipForward(eng::GameObject& ship) {
+        return shipForward ? shipForward(ship) : std::nullopt;
+    }
 };

@@ -11,6 +11,7 @@
 #include "shell/log/tLog.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/scene/LoadingSceneInitData.h"
+#include "shell/scene/SceneChange.h"
 #include "shell/ui/SingletonClearUtil.h"
 
 void LoadingSceneManager::Register() {
@@ -67,3 +68,5 @@ void LoadingSceneManager::Unsubscribe() {
     eng::SceneManager::activeSceneChanged.Remove(activeId_);
     loadedId_ = unloadedId_ = activeId_ = 0;
 }
+
+void SceneChange::To(const std::string& scene) { LoadingSceneManager::LoadingScene(scene); }

@@ -1,5 +1,9 @@
 #include "shell/scene/ShellRunnerCommands.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/Http.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "shell/scene/LoadingSceneManager.h"
@@ -39,5 +43,16 @@ bool EnterSceneForRunner(eng::testing::Harness& h, const std::string& scene, std
         return false;
     }
     h.Step(2);
+    return true;
+}
+
+bool WaitForRepliesForRunner(eng::testing::Harness& h, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (eng::Http::pendingCount() > 0) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        h.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    h.Step(3);
     return true;
 }

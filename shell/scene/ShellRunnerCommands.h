@@ -13,3 +13,6 @@ void RegisterShellRunnerCommands();
 // target is the scene already running), then frames until the target runs; false with `error` set
 // when it does not start.
 bool EnterSceneForRunner(eng::testing::Harness& h, const std::string& scene, std::string& error);
+// Frames run in real time until every server request is answered (or `seconds` pass), then a few
+// more so the routines that waited on them resume; false on the time limit.
+bool WaitForRepliesForRunner(eng::testing::Harness& h, double seconds = 15);

@@ -8,14 +8,19 @@
 
 namespace {
 
-std::map<std::string, ExpectValues::Reader>& Readers() {
-    static std::map<std::string, ExpectValues::Reader> readers;
+struct Key {
+    ExpectValues::Reader reader;
+    std::string folder;
+};
+std::map<std::string, Key>& Readers() {
+    static std::map<std::string, Key> readers;
     return readers;
 }
 
 struct Family {
     std::string shape;
     ExpectValues::FamilyReader reader;
+    std::string folder;
 };
 std::map<std::string, Family>& Families() {
     static std::map<std::string, Family> families;
@@ -45,24 +50,26 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-bool ExpectValues::Register(const std::string& key, Reader reader) {
+bool ExpectValues::Register(const std::string& key, Reader reader, const char* file) {
     if (key.empty() || !reader) {
         eng::Log::Error("ExpectValues: an empty key or reader is not registered");
         return false;
     }
-    if (!Readers().emplace(key, std::move(reader)).second) {
+    if (!Readers().emplace(key, Key{std::move(reader), eng::testing::SourceFolder(file ? file : "")}).second) {
         eng::Log::Error("ExpectValues: the key \"", key, "\" is registered twice; the second is ignored");
         return false;
     }
     return true;
 }
 
-bool ExpectValues::RegisterFamily(const std::string& prefix, const std::string& shape, FamilyReader reader) {
+bool ExpectValues::RegisterFamily(const std::string& prefix, const std::string& shape, FamilyReader reader,
+                                  const char* file) {
     if (prefix.empty() || !reader) {
         eng::Log::Error("ExpectValues: an empty key family or reader is not registered");
         return false;
     }
-    if (!Families().emplace(prefix, Family{shape, std::move(reader)}).second) {
+    if (!Families().emplace(prefix, Family{shape, std::move(reader), eng::testing::SourceFolder(file ? file : "")})
+             .second) {
         eng::Log::Error("ExpectValues: the key family \"", prefix, "\" is registered twice; the second is ignored");
         return false;
     }
@@ -83,7 +90,7 @@ std::optional<std::string> ExpectValues::Read(const std::string& key, std::strin
         return std::nullopt;
     }
     std::string why;
-    std::optional<std::string> value = it->second(why);
+    std::optional<std::string> value = it->second.reader(why);
     if (!value) error = key + " cannot be read: " + (why.empty() ? "no value" : why);
     return value;
 }
@@ -94,4 +101,12 @@ std::vector<std::string> ExpectValues::Keys() {
     for (auto& [prefix, family] : Families()) keys.push_back(family.shape);
     std::sort(keys.begin(), keys.end());
     return keys;
+}
+
+std::vector<ExpectValues::KeyInfo> ExpectValues::Registered() {
+    std::vector<KeyInfo> all;
+    for (auto& [k, r] : Readers()) all.push_back({k, r.folder});
+    for (auto& [prefix, family] : Families()) all.push_back({family.shape, family.folder});
+    std::sort(all.begin(), all.end(), [](const KeyInfo& a, const KeyInfo& b) { return a.key < b.key; });
+    return all;
 }

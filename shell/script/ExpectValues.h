@@ -23,14 +23,22 @@ public:
 
     // False (and an error line) when the key is empty or already taken. Returns a bool so it can
     // initialise a namespace-scope constant, which runs the registration at start-up.
-    static bool Register(const std::string& key, Reader reader);
+    // `file` is the registering source, filled in at the call (the runner's reference names its folder).
+    static bool Register(const std::string& key, Reader reader, const char* file = __builtin_FILE());
     // A family of keys sharing `prefix` ("fog." for "fog.53_55"): the reader gets the rest of the
     // key. `shape` is how the known-keys list shows the family ("fog.ROW_COL"). An exact key wins.
     using FamilyReader = std::function<std::optional<std::string>(const std::string& rest, std::string& error)>;
-    static bool RegisterFamily(const std::string& prefix, const std::string& shape, FamilyReader reader);
+    static bool RegisterFamily(const std::string& prefix, const std::string& shape, FamilyReader reader,
+                               const char* file = __builtin_FILE());
     // The value of `key`; none with `error` set when the key is unknown (naming the known ones) or
     // its reader refused.
     static std::optional<std::string> Read(const std::string& key, std::string& error);
     // Known keys, sorted.
     static std::vector<std::string> Keys();
+    struct KeyInfo {
+        std::string key;     // a family by its shape, "fog.ROW_COL"
+        std::string folder;  // from the source root, e.g. "port/wharf"
+    };
+    // Every key and family with the folder that registered it, sorted by key.
+    static std::vector<KeyInfo> Registered();
 };

@@ -1,10 +1,7 @@
 // Runner steps over the saves: a save-and-reload of the running game, a save text from a file,
-// what the server holds in a slot, the archive room as its button opens it and a shortcut to the
-// port's arrival autosave.
-#include <chrono>
+// what the server holds in a slot (the archive room and the arrival autosave are the port's own).
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -17,33 +14,17 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "port/PortSceneManager.h"
-#include "port/PortSenceUI.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/net/NetMessager.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
 #include "shell/scene/ShellRunnerCommands.h"
-#include "shell/slots/ArchivesroomUI.h"
 #include "shell/slots/DataSLController.h"
 
 namespace {
 using eng::testing::ScriptRunner;
 using nlohmann::json;
-
-// Frames run in real time until every request is answered (or `seconds` pass), then a few more
-// so the routines that waited on them resume.
-bool WaitForReplies(eng::testing::Harness& h, double seconds = 15) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (eng::Http::pendingCount() > 0) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        h.Step(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    h.Step(3);
-    return true;
-}
 
 // Reads a save and its summary the way a download does and installs them; `e` carries the line of
 // whichever step refused.
@@ -102,7 +83,7 @@ bool ExpectServerSlot(ScriptRunner::Context& c, std::string& e) {
     if (!net) return e = "no server client (sign-in first)", false;
     std::optional<json> reply;
     net->DownloadSave(c.args[0], [&reply](const json& r, bool) { reply = r; });
-    if (!WaitForReplies(c.harness) || !reply) return e = "no reply to DownloadSaves " + c.args[0], false;
+    if (!WaitForRepliesForRunner(c.harness) || !reply) return e = "no reply to DownloadSaves " + c.args[0], false;
     const json* data = reply->contains("data") ? &(*reply)["data"] : nullptr;
     if (!data || !data->is_object() || !data->contains("miniStr") || !(*data)["miniStr"].is_string())
         return e = "slot " + c.args[0] + " holds nothing (" + reply->dump() + ")", false;
@@ -114,35 +95,12 @@ bool ExpectServerSlot(ScriptRunner::Context& c, std::string& e) {
     return true;
 }
 
-bool Archives(ScriptRunner::Context& c, std::string& e) {
-    if (!c.args.empty()) return e = "takes no arguments", false;
-    if (c.harness.sceneName() != "Port") return e = "the archive room is in the Port scene (now " + c.harness.sceneName() + ")", false;
-    PortSenceUI::GetInstance()->InitArchivesroom();
-    if (!ArchivesroomUI::GetInstance()->ArchivesUI) return e = "the archive room did not open", false;
-    c.harness.Step(1);
-    return true;
-}
-
-bool Autosave(ScriptRunner::Context& c, std::string& e) {
-    if (!c.args.empty()) return e = "takes no arguments", false;
-    PortSceneManager* port = Grid::portSceneManager.get();
-    if (!port || c.harness.sceneName() != "Port") return e = "the autosave is the Port scene's", false;
-    if (!Global::netMsger) return e = "no server client (sign-in first)", false;
-    if (!Grid::userData) return e = "no game to save", false;
-    // The arrival's own upload, without the arrival count.
-    port->SavaData();
-    if (!WaitForReplies(c.harness)) return e = "no reply to the autosave", false;
-    return true;
-}
-
 const bool kRegistered = [] {
     ScriptRunner::RegisterCommand("save-reload", "save-reload   (the running game saved, read back, installed, its scene again)",
                                   SaveReload);
     ScriptRunner::RegisterCommand("load-save", "load-save FILE   (a save text installed in the home port, then Port)", LoadSave);
     ScriptRunner::RegisterCommand("expect-server-slot", "expect-server-slot SLOT PORT   (the server's summary of SLOT names PORT)",
                                   ExpectServerSlot);
-    ScriptRunner::RegisterCommand("archives", "archives   (opens the port's archive room)", Archives);
-    ScriptRunner::RegisterCommand("autosave", "autosave   (the port's arrival autosave to slot 5)", Autosave);
     return true;
 }();
 

@@ -4,6 +4,7 @@
 // installed when Engine::Shutdown() runs, so one test's entry never answers in the next.
 // Declare it as a static member: it lives for the process and cannot be copied.
 #include <functional>
+#include <utility>
 
 #include "engine/scene/Engine.h"
 
@@ -16,4 +17,18 @@ public:
     StandInHook(const StandInHook&) = delete;
     StandInHook& operator=(const StandInHook&) = delete;
     using std::function<Sig>::operator=;
+};
+
+// A panel's own entries, installed at registration: `install` runs now and again after every
+// engine reset, so an entry a test put in its place is forgotten and the panel's comes back.
+// Define it in the panel's .cpp after including the entries' header: the entries are then made
+// first, and their own reset runs before this one.
+class StandInInstall {
+public:
+    explicit StandInInstall(std::function<void()> install) {
+        install();
+        eng::Engine::AddResetHook(std::move(install));
+    }
+    StandInInstall(const StandInInstall&) = delete;
+    StandInInstall& operator=(const StandInInstall&) = delete;
 };

@@ -138,10 +138,12 @@ struct LoginManager : Behaviour {
         ENG_METHOD(LoginManager, SetRefresh_token);
         ENG_METHOD(LoginManager, RespStartParam);
         ENG_METHOD(LoginManager, iOSLoginSuccess);
+        ENG_METHOD(LoginManager, WechatLoginRemind);
     }
     void SetRefresh_token(const std::string& t) { Note("SetRefresh_token(" + t + ")"); }
     void RespStartParam(const std::string& json) { Note("RespStartParam(" + json + ")"); }
     void iOSLoginSuccess() { Note("iOSLoginSuccess()"); }
+    void WechatLoginRemind(const std::string& code) { Note("WechatLoginRemind(" + code + ")"); }
     void Note(std::string s) {
         heard.push_back(std::move(s));
         frames.push_back(Time::frameCount());
@@ -180,6 +182,62 @@ TEST_F(PlatformTest, HostCallbacksReachTheNamedObjectAFrameLater) {
     Frames(1);
     EXPECT_EQ(mgr->heard.back(), "iOSLoginSuccess()");
     EXPECT_EQ(mgr->heard[1], "SetRefresh_token(rt-1)");
+}
+
+TEST_F(PlatformTest, InAWindowTheHostStandInsBoxAnswersOnceAndGoesWhenWithdrawn) {
+    auto* mgr = GameObject::Create("LoginSceneManager")->AddComponent<LoginManager>();
+    HostApp::SetPrompt("LoginWeiXin", "host app stand-in",
+                       {{"authorise", "LoginSceneManager", "RespStartParam", R"({"openid":"o1"})"},
+                        {"refuse", "LoginSceneManager", "WechatLoginRemind", "2"}});
+    struct Off {
+        ~Off() { HostApp::ShowPrompts(false); }
+    } off;
+    auto buttons = [] {
+        std::vector<std::string> b;
+        for (const DebugGui::Widget& w : DebugGui::widgets())
+            if (w.kind == DebugGui::Kind::Button) b.push_back(w.label);
+        return b;
+    };
+
+    // Headless: nothing opens, the call waits for the script's host-callback.
+    EXPECT_TRUE(HostApp::Call("LoginWeiXin"));
+    Frames(1);
+    EXPECT_TRUE(buttons().empty());
+    EXPECT_EQ(HostApp::openPrompt(), "");
+
+    HostApp::ShowPrompts(true);
+    EXPECT_TRUE(HostApp::Call("LoginWeiXin"));
+    EXPECT_TRUE(HostApp::Call("LoginWeiXin")) << "a second call keeps the one box";
+    Frames(1);
+    EXPECT_EQ(buttons(), (std::vector<std::string>{"authorise", "refuse"}));
+    for (const DebugGui::Widget& w : DebugGui::widgets()) EXPECT_GT(w.rect.width, 0) << w.label << " is placed";
+    ASSERT_TRUE(DebugGui::Press("authorise"));
+    Frames(2);
+    EXPECT_EQ(mgr->heard, std::vector<std::string>{R"(RespStartParam({"openid":"o1"}))"});
+    EXPECT_TRUE(buttons().empty()) << "answered, the box is gone";
+    EXPECT_EQ(HostApp::openPrompt(), "");
+
+    HostApp::Call("LoginWeiXin");
+    Frames(1);
+    ASSERT_TRUE(DebugGui::Press("refuse"));
+    Frames(2);
+    EXPECT_EQ(mgr->heard.back(), "WechatLoginRemind(2)");
+
+    // The game gave up waiting: the box goes and nothing answers.
+    HostApp::Call("LoginWeiXin");
+    HostApp::Withdraw("CheckRefreshTokenAutoLogin");
+    EXPECT_EQ(HostApp::openPrompt(), "LoginWeiXin") << "another method's withdrawal leaves it";
+    HostApp::Withdraw("LoginWeiXin");
+    Frames(2);
+    EXPECT_TRUE(buttons().empty());
+    EXPECT_EQ(mgr->heard.size(), 2u);
+
+    // A scripted handler still comes first; a method without a prompt opens nothing.
+    HostApp::SetHandler("LoginWeiXin", [](const std::string&) { return true; });
+    HostApp::Call("LoginWeiXin");
+    HostApp::Call("ShareWeiXin");
+    Frames(1);
+    EXPECT_TRUE(buttons().empty());
 }
 
 TEST_F(PlatformTest, HostCallsAreRecordedAndTheirArgumentsNeverLogged) {

@@ -61,7 +61,7 @@ TEST_F(DiscoveryTest, EachKindOfPortAndAVillageIsRecordedRewardedAndAnnounced) {
     const std::vector<Case> cases = {
         {PortAt("32222", PortGroupTypeName_TypeId::normal, 62, 54), 300, "船长，前方发现了一座港口：雪松港！"},
         {PortAt("0", PortGroupTypeName_TypeId::supplyPort, 35, 15), 50,
-         "船长，前方发现了这座补给港，可以在那里补充淡水和食物。"},
+         "船长，前方发现了补给港，可以在那里补充淡水和食物。"},
         {PortAt("32221", PortGroupTypeName_TypeId::main, 53, 52), 1000,
          "船长，前方就是这片海域的首都：" + LanguageUtil::get("Tid_port_32221") + "！"},
         {PortAt("32221", PortGroupTypeName_TypeId::palace, 53, 52), 0, ""},

@@ -68,7 +68,7 @@ TEST_F(TileRulesTest, AVillagePromptHoldsOneLevelAndARefusedOneNone) {
 
     EXPECT_TRUE(TileMapUtil::JudgePortAndEnter(ship, false));
     EXPECT_EQ(TimePause::GetCount(), 1);
-    EXPECT_TRUE(h->HasVisibleText("要靠岸登上这座村庄吗？")) << h->DumpTree();
+    EXPECT_TRUE(h->HasVisibleText("要靠岸登上村庄吗？")) << h->DumpTree();
 
     // An ordinary port hands over to the enter-port confirmation.
     Port* port = Touchable<Port>("Port", 20.2f, 20);

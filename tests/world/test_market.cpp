@@ -5,16 +5,16 @@
 #include <limits>
 
 #include "data/rows/trade/goodsConf.h"
+#include "port/market/MarketConfirmUI.h"
+#include "port/market/MarketMainUI.h"
+#include "port/market/MarketUI.h"
+#include "port/market/MarketbuyUI.h"
+#include "port/market/buyUI.h"
 #include "tests/world/MarketFixture.h"
 #include "world/DataComputeUtil.h"
 #include "world/market/Buy.h"
 #include "world/market/MarketConfirm.h"
-#include "world/market/MarketConfirmUI.h"
-#include "world/market/MarketMainUI.h"
 #include "world/market/MarketRules.h"
-#include "world/market/MarketUI.h"
-#include "world/market/MarketbuyUI.h"
-#include "world/market/buyUI.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // shipped panels with every part the code looks up.
 #include <gtest/gtest.h>
 
+#include "port/market/MarketParts.h"
 #include "tests/data/SampleCopy.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/shell/ResourceChecks.h"
-#include "world/market/MarketParts.h"
 
 namespace {
 

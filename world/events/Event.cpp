@@ -5,8 +5,8 @@
 
 #include "data/TimePause.h"
 #include "data/rows/Cells.h"
-#include "shell/chat/NpcChatControl.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 
 void Event::ShowDiag(const std::string& id, Global::CallBack callback, int y) {
     if (id == "0") {
@@ -43,5 +43,5 @@ void Event::ShowDiag(const std::string& id, Global::CallBack callback, int y) {
     icon.resize(part.size());
     name.resize(part.size());
     TimePause::Reduce();
-    NpcChatControl::PlayNpcChat(icon, part, name, message, y, "0", "", std::move(callback), false, 0);
+    ScreenSay::PlayNpcChat(icon, part, name, message, y, "0", "", std::move(callback), false, 0);
 }

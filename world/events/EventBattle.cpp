@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "shell/scene/ExploreSceneInitData.h"
-#include "shell/scene/LoadingSceneManager.h"
+#include "shell/scene/SceneChange.h"
 
 void EventBattle::Load(NpcTypeName_TypeId kind, std::shared_ptr<Npcfleet> fleet, NpcType type, Npcbattle battle) {
     BattleSceneInitData::enemyShipType = kind;
@@ -14,5 +14,5 @@ void EventBattle::Load(NpcTypeName_TypeId kind, std::shared_ptr<Npcfleet> fleet,
     BattleSceneInitData::key.reset();
     BattleSceneInitData::npcType = std::make_shared<NpcType>(std::move(type));
     BattleSceneInitData::npcbattle = std::make_shared<Npcbattle>(std::move(battle));
-    LoadingSceneManager::LoadingScene("Battle");
+    SceneChange::To("Battle");
 }

@@ -12,9 +12,9 @@
 #include "data/rows/world/MapConf.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
-#include "shell/chat/NpcChatControl.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/util/StringUtil.h"
 #include "world/CurrentSection.h"
@@ -100,7 +100,7 @@ void JShip::ShowArrseDiag(const std::string& JShipId) {
     }
     name.resize(message.size());
     icon.resize(message.size());
-    NpcChatControl::PlayNpcChat(icon, parts, name, lines, 420, "0", "", [fleetId] { ArrestBattle(fleetId); }, false, 0);
+    ScreenSay::PlayNpcChat(icon, parts, name, lines, 420, "0", "", [fleetId] { ArrestBattle(fleetId); }, false, 0);
 }
 
 bool JShip::ArrestBattle(const std::string& fleetId) {

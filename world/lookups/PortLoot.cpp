@@ -5,7 +5,7 @@
 
 #include "data/rows/events/SailEventConf.h"
 #include "data/rows/npc/Npcfleet.h"
-#include "explore/MonsterReport.h"
+#include "data/rows/trade/Drop.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/log/tLog.h"
 #include "shell/scene/BattleSceneInitData.h"
@@ -114,7 +114,7 @@ rows::Dict<int32_t> PortUtil::GetDrop() {
         ProLoot(DropKey(static_cast<int32_t>(BattleSceneInitData::enemyShipType), fleet->rank), map);
 
     std::vector<Entry> candidates;
-    for (const std::vector<std::string>& parts : MonsterReport::getDropListByID(fleet->drop)) {
+    for (const std::vector<std::string>& parts : Drop::EntriesOf(fleet->drop)) {
         // The loot rolls every entry by its rate; an entry that gives none cannot be rolled.
         std::string text;
         for (const std::string& p : parts) text += (text.empty() ? "" : ",") + p;

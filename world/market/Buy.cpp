@@ -10,13 +10,13 @@
 #include "world/DataComputeUtil.h"
 #include "world/PortInfo.h"
 #include "world/Rank.h"
-#include "world/market/MarketPort.h"
+#include "world/market/MarketHooks.h"
 #include "world/market/MarketRules.h"
 
 REGISTER_COMPONENT(Buy);
 
 std::vector<GoodStuct> Buy::InitData() {
-    PortInfo* port = MarketPort::Info("Buy::InitData");
+    PortInfo* port = MarketHooks::Info("Buy::InitData");
     goodList = port ? Lines(*port) : std::vector<GoodStuct>{};
     return goodList;
 }
@@ -42,13 +42,13 @@ std::vector<GoodStuct> Buy::Lines(PortInfo& port) {
 }
 
 float Buy::GetCostPer(const goodsConf& goods) {
-    PortInfo* port = MarketPort::Info("Buy::GetCostPer");
+    PortInfo* port = MarketHooks::Info("Buy::GetCostPer");
     return port ? MarketRules::GroupRate(*port, goods) : 1.0f;
 }
 
 std::string Buy::GetNpcChat() {
-    PortInfo* port = MarketPort::Info("Buy::GetNpcChat");
-    auto conf = MarketPort::Conf("Buy::GetNpcChat");
+    PortInfo* port = MarketHooks::Info("Buy::GetNpcChat");
+    auto conf = MarketHooks::Conf("Buy::GetNpcChat");
     if (!port || !conf) return "";
     return NpcChat(*port, conf->sgoods.empty() ? std::string() : conf->sgoods.front());
 }

@@ -2,16 +2,16 @@
 
 #include "data/player/UserData.h"
 #include "shell/audio/AudioUtil.h"
-#include "shell/chat/NpcChatControl.h"
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "world/PortInfo.h"
-#include "world/market/MarketPort.h"
+#include "world/market/MarketHooks.h"
 
 REGISTER_COMPONENT(MarketConfirm);
 
 bool MarketConfirm::BuyGoods(const GoodStuct& goodInBag, int64_t price) {
-    PortInfo* port = MarketPort::Info("MarketConfirm::BuyGoods");
+    PortInfo* port = MarketHooks::Info("MarketConfirm::BuyGoods");
     if (!port || !Grid::userData) return false;
     tLog::Log(std::string("MarketConfirm::BuyGoods: isSpel ") + (goodInBag.isSpel ? "true" : "false"), "", 1);
     // Pay before the goods change hands.
@@ -22,6 +22,6 @@ bool MarketConfirm::BuyGoods(const GoodStuct& goodInBag, int64_t price) {
     const bool bought = goodInBag.isSpel ? port->BuyGoods(goodInBag, price) : port->BuyBGoods(goodInBag, price);
     if (!bought) return false;
     AudioUtil::PlaySound("buy");
-    NpcChatControl::ShowNpcChat("chatId_210");
+    ScreenSay::ShowNpcChat("chatId_210");
     return true;
 }

@@ -6,9 +6,9 @@
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "engine/testing/Harness.h"
-#include "port/BasePortWelcome.h"
 #include "shell/core/Grid.h"
 #include "shell/script/ExpectValues.h"
+#include "world/nation/GreeterHooks.h"
 #include "world/nation/Titles.h"
 
 namespace {
@@ -34,8 +34,11 @@ bool Nation(const std::string& text, CountryType& out, std::string& e) {
     return true;
 }
 
-// The government's speaker says the lines.
-BasePortWelcome Government() { return BasePortWelcome(PortBuildId::govt); }
+// The government's speaker says the lines; none when the port has not installed its greeters.
+std::optional<ChatSpeaker> Government(std::string& e) {
+    if (!GreeterHooks::greeterOf) return e = "no port greeter is installed to speak", std::nullopt;
+    return GreeterHooks::greeterOf(PortBuildId::govt);
+}
 
 const bool kRegistered = [] {
     ScriptRunner::RegisterCommand(
@@ -59,7 +62,9 @@ const bool kRegistered = [] {
                                       if (!Nation(c.args[0], nation, e)) return false;
                                       Rank* rank = Standing(e);
                                       if (!rank) return false;
-                                      rank->Donation(Government(), nation);
+                                      std::optional<ChatSpeaker> speaker = Government(e);
+                                      if (!speaker) return false;
+                                      rank->Donation(*speaker, nation);
                                       c.harness.Step(2);
                                       return true;
                                   });
@@ -68,7 +73,9 @@ const bool kRegistered = [] {
                                       if (!c.args.empty()) return e = "takes no arguments", false;
                                       Rank* rank = Standing(e);
                                       if (!rank) return false;
-                                      rank->UpdateIdentity(Government());
+                                      std::optional<ChatSpeaker> speaker = Government(e);
+                                      if (!speaker) return false;
+                                      rank->UpdateIdentity(*speaker);
                                       c.harness.Step(2);
                                       return true;
                                   });

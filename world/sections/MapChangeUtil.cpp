@@ -9,16 +9,13 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Engine.h"
-#include "explore/ship/ExplorePlayer.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
-#include "shell/chat/NpcChatControl.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
-#include "shell/dialogs/JudgeUI.h"
 #include "shell/log/tLog.h"
+#include "shell/say/ScreenSay.h"
 #include "shell/scene/ExploreSceneInitData.h"
-#include "shell/ui/UIManager.h"
 #include "world/Map.h"
 
 namespace {
@@ -60,23 +57,14 @@ std::optional<Grid_> Build() {
 }
 
 eng::Vec3 ShipPosition(eng::GameObject* ship) {
-    if (auto* p = ship->GetComponent<ExplorePlayer>()) return p->GetPlayerPosition();
+    if (ExploreSceneInitData::shipPosition)
+        if (std::optional<eng::Vec3> p = ExploreSceneInitData::shipPosition(*ship)) return *p;
     return ship->transform()->position();
 }
 
-// The question as the sea HUD opens it (the HUD's bare yes/no panel), or none.
-eng::GameObject* Question() {
-    if (JudgeUI::HasInstance())
-        if (eng::GameObject* box = JudgeUI::GetInstance()->GetJudgeUI()) return box;
-    return UIManager::GetSpecifiedUI("JudgeUI");
-}
-
-// A refusal or a failed check takes the question down with the level it holds.
+// A refusal or a failed check takes the question (the sea HUD's) down with the level it holds.
 void CloseQuestion() {
-    eng::GameObject* box = Question();
-    if (!box) return;
-    UIManager::PopSpecifiedUI(box);
-    TimePause::Reduce();
+    if (ScreenSay::CloseQuestion()) TimePause::Reduce();
 }
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
@@ -101,8 +89,8 @@ void SayRefusal(const std::string& code, int32_t v) {
     std::vector<std::string> lines;
     for (int i = 0; i < 2; ++i)
         lines.push_back(Replace(LanguageUtil::get((*mes)[i].get<std::string>()), "{%d}", std::to_string(v)));
-    NpcChatControl::PlayNpcChat(row->at("icon"), row->at("part"), row->at("name"), lines, 420, "0", "",
-                                [] { TimePause::Reduce(); }, false, 0);
+    ScreenSay::PlayNpcChat(row->at("icon"), row->at("part"), row->at("name"), lines, 420, "0", "",
+                           [] { TimePause::Reduce(); }, false, 0);
 }
 
 }  // namespace
@@ -175,7 +163,7 @@ bool MapChangeUtil::JudgeMapWall(eng::GameObject* player) {
         tLog::LogError(rows::ErrorLine(Global::chatFileName, "worldEnd", "", "no such row; the world's end says nothing"), "");
         return true;
     }
-    NpcChatControl::PlayNpcChat(*row, 400, "0", "", [] { TimePause::Reduce(); }, false, 0);
+    ScreenSay::PlayNpcChat(*row, 400, "0", "", [] { TimePause::Reduce(); }, false, 0);
     return true;
 }
 
@@ -223,7 +211,7 @@ bool MapChangeUtil::MapPopNeed() {
     }
     if (code.empty()) return true;
     TimePause::Reduce();
-    if (eng::GameObject* box = Question()) UIManager::PopSpecifiedUI(box);
+    ScreenSay::CloseQuestion();
     SayRefusal(code, missing);
     return false;
 }
@@ -252,7 +240,7 @@ bool MapChangeUtil::MoveMap() {
     }
     ExploreSceneInitData::player_x = x;
     ExploreSceneInitData::player_y = y;
-    if (auto* player = ship->GetComponent<ExplorePlayer>()) ExploreSceneInitData::forward = player->forward;
+    if (std::optional<std::string> facing = ExploreSceneInitData::ShipForward(*ship)) ExploreSceneInitData::forward = *facing;
     ExploreSceneInitData::mapNum = *next;
     Map::ResetMoveObjects();
     return true;

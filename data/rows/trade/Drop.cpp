@@ -17,3 +17,13 @@ std::optional<Drop> Drop::ByRow(const rows::Json& row) {
     if (!d.InitDrop(row)) return std::nullopt;
     return d;
 }
+
+std::vector<std::vector<std::string>> Drop::EntriesOf(const std::string& dropId) {
+    if (!rows::TableHas(kTable, dropId)) return {};
+    auto found = rows::FindRow(kTable, dropId);
+    if (!found) return {};
+    std::optional<Drop> row = ByRow(*found->row);
+    if (!row) return {};
+    // An entry may stop after its count: whoever needs a rate decides what a missing one means.
+    return row->drop;
+}
