@@ -126,6 +126,9 @@ void BattleSceneManager::Win() {
         GameOverUI::ShowGameOverPanel();
         return;
     }
+    // Losing the flagship in the write-back has ended the game already: the beaten fleet's talk
+    // and the relief belong to a voyage that goes on, not over the game-over panel.
+    if (GameOverUI::HasInstance() && GameOverUI::GetInstance()->GameOverPanel) return;
     NpcTypeName_TypeId k = BattleSceneInitData::enemyShipType;
     if (k == NpcTypeName_TypeId::gift) k = NpcTypeName_TypeId::pirateFleet;
     const bool bribed = ShowRoaylDiag();

@@ -15,9 +15,9 @@ public:
     // The list of the first row (table order) whose "type" is `type`; none when no row has it, an
     // empty list when that row lists nothing. Entries are the cells split at "," ("null" left out).
     static std::optional<DropList> getDropListByType(const std::string& type);
-    // The entries of "drop" row `dropId`, each the three texts item id, count and rate out of
-    // 10000 ("null" entries left out); empty when the table has no such row. An entry that is
-    // not three texts is left out with an error line.
+    // The entries of "drop" row `dropId` as the row gives them ("null" entries left out): an item
+    // id, a count and, where the row gives one, a third text the caller reads (the battle loot a
+    // rate out of 10000); empty when the table has no such row.
     static DropList getDropListByID(const std::string& dropId);
     // C 330, B 460, A 580, S 950, SS 2200; any other text (a lower-case grade too) 0.
     static int32_t GetNationContribution(const std::string& monsterLv);

@@ -167,20 +167,34 @@ void PortSceneManager::Init() {
     }
     // Back from this port's war battle the port is still listed until the end steps below take it
     // off: asking to fight again here would restart the battle just fought.
+    // The war's talks lower a level before their chat takes one, as they do over the sea's panels:
+    // the port takes that level for them here, and each talk's end gives it back.
     if (!PortSceneInitData::battleEvent && Listed(rank.portOfBattle, id)) {
-        if (rank.battleEvent)
-            rank.battleEvent->ShowBattleStartDiag([this] { StartBattle(); });
-        else
+        if (rank.battleEvent) {
+            if (!rank.battleEvent->id.empty()) {
+                TimePause::Add();
+                rank.battleEvent->ShowBattleStartDiag([this] {
+                    TimePause::Reduce();
+                    StartBattle();
+                });
+            }
+        } else {
             tLog::LogError("PortSceneManager: port " + id + " is at war but no war is under way; no battle talk", "");
+        }
     }
     TaskBag::JudgeFinishRanktask();
     if (PortSceneInitData::battleEvent) {
         std::erase(rank.portOfBattle, id);
         PortSceneInitData::battleEvent = false;
-        if (rank.battleEvent)
-            rank.battleEvent->ShowBattleEndDiag([this] { EndBattle(); });
-        else
+        if (rank.battleEvent) {
+            TimePause::Add();
+            rank.battleEvent->ShowBattleEndDiag([this] {
+                TimePause::Reduce();
+                EndBattle();
+            });
+        } else {
             tLog::LogError("PortSceneManager: back from port " + id + "'s war battle with no war under way", "");
+        }
         // An upload shows its own busy overlay, which its reply closes.
         SavaDataCheck();
     }

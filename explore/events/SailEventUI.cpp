@@ -67,7 +67,8 @@ void SailEventUI::ShowInfo() {
           [self] { self->SetText("Text_6", EndText(*self->sailEvent)); },
           [self] {
               const std::string& id = self->sailEvent->id;
-              AudioUtil::PlaySound(id == "5" || id == "6" ? "luckyevent" : "unfortunate");
+              const bool lucky = id == "5" || id == "6";
+              AudioUtil::PlaySound(lucky ? "luckyevent" : "unfortunate");
               self->ContinueTime();
           });
 }

@@ -1,5 +1,7 @@
 #include "explore/map/MapView.h"
 
+#include <cmath>
+
 #include "data/player/UserData.h"
 #include "data/rows/npc/MonsterConf.h"
 #include "engine/core/Layers.h"
@@ -311,6 +313,12 @@ void MapView::CreateView(int16_t x, int16_t y, PlayerForward heading) {
             }
             m->TileShow(i + 1, j + 1);
         }
+    // A port already found is never drawn under fog: the cells under it clear as they are made.
+    for (const MapPort& p : m->ports) {
+        const CellRange r = Under(p);
+        if (r.x1 < x0 || r.x0 > x1 || r.y1 < y0 || r.y0 > y1 || !PortFound(p)) continue;
+        ClearUnder(p);
+    }
 }
 
 void MapView::RemoveMist(int xc, int yc, PlayerForward heading) {
@@ -325,34 +333,67 @@ void MapView::RemoveMist(int xc, int yc, PlayerForward heading) {
         case PlayerForward::up: pattern = &upMistClear; break;
         default: return;
     }
-    for (const X_Y& o : *pattern) {
-        const int a = xc + o.x, b = yc + o.y;
-        if (a < 1 || a > kSide || b < 1 || b > kSide) continue;
-        if (m->tiles[static_cast<size_t>(a - 1)][static_cast<size_t>(b - 1)].explore) continue;
-        m->RemoveMist(a, b);
-        if (!map) continue;
-        auto& slot = mistViews_[static_cast<size_t>((a - 1) * kSide + (b - 1))];
-        eng::GameObject* mist = slot.get();
-        eng::GameObject* tile = mist ? mist->FindChild("tile" + TileText(a, b)) : nullptr;
-        // Without both views the cell is cleared in the loaded map only: not saved, nothing found.
-        if (!tile) continue;
-        tile->SetParent(tileMap.get(), true);
-        eng::Object::Destroy(mist);
-        slot.reset();
-        tile->SetActive(true);
-        if (m->mapSaveData) m->mapSaveData->explore[static_cast<size_t>(a - 1)][static_cast<size_t>(b - 1)] = true;
-        const X_Y cell(a - 1, b - 1);
-        MapPort port = JugePort(cell);
-        if (!port.portTypeId.empty()) {
-            if (ExplorePlayer* p = ScenePlayer()) p->ShowFindPort(port);
-            DetailUI::UpdateMoveUI();
-        }
-        MapCity city = JugeCity(cell);
-        if (!city.cityTypeId.empty()) {
-            if (ExplorePlayer* p = ScenePlayer()) p->ShowFindCity(city);
-            DetailUI::UpdateMoveUI();
-        }
+    for (const X_Y& o : *pattern) ClearMist(xc + o.x, yc + o.y);
+}
+
+void MapView::ClearMist(int a, int b) {
+    Map* m = Grid::map.get();
+    if (!m || m->tiles.empty()) return;
+    if (a < 1 || a > kSide || b < 1 || b > kSide) return;
+    if (m->tiles[static_cast<size_t>(a - 1)][static_cast<size_t>(b - 1)].explore) return;
+    m->RemoveMist(a, b);
+    if (!map) return;
+    auto& slot = mistViews_[static_cast<size_t>((a - 1) * kSide + (b - 1))];
+    eng::GameObject* mist = slot.get();
+    eng::GameObject* tile = mist ? mist->FindChild("tile" + TileText(a, b)) : nullptr;
+    // Without both views the cell is cleared in the loaded map only: not saved, nothing found.
+    if (!tile) return;
+    tile->SetParent(tileMap.get(), true);
+    eng::Object::Destroy(mist);
+    slot.reset();
+    tile->SetActive(true);
+    if (m->mapSaveData) m->mapSaveData->explore[static_cast<size_t>(a - 1)][static_cast<size_t>(b - 1)] = true;
+    const X_Y cell(a - 1, b - 1);
+    MapPort port = JugePort(cell);
+    if (!port.portTypeId.empty()) {
+        if (ExplorePlayer* p = ScenePlayer()) p->ShowFindPort(port);
+        DetailUI::UpdateMoveUI();
+        ClearUnder(port);
     }
+    MapCity city = JugeCity(cell);
+    if (!city.cityTypeId.empty()) {
+        if (ExplorePlayer* p = ScenePlayer()) p->ShowFindCity(city);
+        DetailUI::UpdateMoveUI();
+    }
+}
+
+MapView::CellRange MapView::Under(const MapPort& p) {
+    // The picture is about a tile across, centred on the port's own point, which most often is
+    // the corner of four cells.
+    constexpr float half = 0.35f;
+    const float x = p.portPosX / 100.0f, y = p.portPosY / 100.0f;
+    auto cell = [](float at) { return static_cast<int>(std::floor(at / 0.7f)) + 1; };
+    return {cell(x - half), cell(x + half - 0.001f), cell(y - half), cell(y + half - 0.001f)};
+}
+
+void MapView::ClearUnder(const MapPort& p) {
+    // Only one of the cells under a port finds it; the others' fog would hide what was just found.
+    const CellRange r = Under(p);
+    for (int a = r.x0; a <= r.x1; ++a)
+        for (int b = r.y0; b <= r.y1; ++b) ClearMist(a, b);
+}
+
+bool MapView::PortFound(const MapPort& p) {
+    Map* m = Grid::map.get();
+    if (!m || !m->mapSaveData) return false;
+    if (p.portTypeId == "0") {
+        auto& list = m->mapSaveData->VillagePortList;
+        auto it = list.find(TileText(p.row, p.col));
+        return it != list.end() && it->second && it->second->isFind;
+    }
+    auto& list = m->mapSaveData->portList;
+    auto it = list.find(p.portTypeId);
+    return it != list.end() && it->second && it->second->isFind;
 }
 
 MapCity MapView::JugeCity(X_Y position) {
@@ -372,18 +413,7 @@ MapPort MapView::JugePort(X_Y position) {
     if (!m) return {};
     for (const MapPort& p : m->ports) {
         if (p.row != position.x || p.col != position.y) continue;
-        if (!m->mapSaveData) return p;
-        bool found = false;
-        if (p.portTypeId == "0") {
-            auto& list = m->mapSaveData->VillagePortList;
-            auto it = list.find(TileText(p.row, p.col));
-            found = it != list.end() && it->second && it->second->isFind;
-        } else {
-            auto& list = m->mapSaveData->portList;
-            auto it = list.find(p.portTypeId);
-            found = it != list.end() && it->second && it->second->isFind;
-        }
-        if (!found) return p;
+        if (!m->mapSaveData || !PortFound(p)) return p;
     }
     return {};
 }

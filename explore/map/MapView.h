@@ -80,6 +80,17 @@ public:
     eng::GameObject* MistView(int x, int y) const;
 
 private:
+    struct CellRange {
+        int x0, x1, y0, y1;  // 1-based tiles, inclusive
+    };
+    // Clears the fog of tile (a, b) as the patterns do: the views, the saved state, what it finds.
+    void ClearMist(int a, int b);
+    // The tiles under a port's picture, and their fog cleared.
+    static CellRange Under(const MapPort& p);
+    void ClearUnder(const MapPort& p);
+    // Whether the section's saved state has the port found.
+    static bool PortFound(const MapPort& p);
+
     // An instance of "Prefabs/" + path under `parent`; a missing resource is one error line per
     // path and no view.
     eng::GameObject* Make(const std::string& path, eng::GameObject* parent, eng::Vec3 at, const std::string& name,

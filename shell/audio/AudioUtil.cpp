@@ -86,6 +86,7 @@ std::vector<std::string> AudioUtil::AllTracks() {
     // Every area the table below names, and one past it for the default.
     for (int area = 0; area <= 10; ++area)
         for (bool inPort : {false, true}) add(AreaTrack(area, inPort));
+    for (const auto& t : NAMED_LOOPS) add(t);
     return out;
 }
 

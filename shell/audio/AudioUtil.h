@@ -21,6 +21,14 @@ public:
     inline static const std::array<std::string, 2> BATTLE_MUSICS{"combat_1", "combat_2"};
     inline static const std::array<std::string, 5> OTHER_MUSICS{"m_asia", "m_europe", "m_south", "m_north", "m_africa"};
     inline static const std::array<std::string, 3> BACK_MUSICS{"BGM_3", "BGM_2", "BGM_1"};
+    // Loops played by name rather than by a scene's rule: the team panel's, and the prologue
+    // battles' opening.
+    inline static const std::array<std::string, 2> NAMED_LOOPS{"gjg", "m_pre_battle"};
+    // Every other clip played by name: the results' and the prologue's jingles and the one-shots.
+    inline static const std::array<std::string, 19> NAMED_SOUNDS{
+        "m_win",      "m_loss",     "m_pre_1",     "button",    "talk",        "buy",        "sellout",
+        "reward",     "discovery",  "card_win",    "findport",  "findvillage", "repair",     "luckyevent",
+        "unfortunate", "fire",      "hit",         "battleskill", "lightingcannon"};
     // Every audio resource is read by name below this folder.
     inline static const std::string SoundPath = "sound/";
 
@@ -35,7 +43,8 @@ public:
     // The track of a scene; none when the music must stay as it is (a card-run battle of an
     // unknown type). Random picks draw from MathUtil, so they repeat under one seed.
     static std::optional<std::string> TrackFor(const std::string& sceneName);
-    // Every track the rules above can choose, each once: what must ship below sound/.
+    // Every looped track the game can play (the rules above and the named loops), each once: what
+    // must ship below sound/ and loop for long enough.
     static std::vector<std::string> AllTracks();
     // The track of a sea area at sea ("Main") or in port.
     static std::string AreaTrack(int area, bool inPort);

@@ -268,6 +268,38 @@ TEST_F(BattleEnd, AWinThatLosesTheFlagshipOpensOneGameOverPanel) {
     EXPECT_EQ(TimePause::GetCount(), before + 2);
 }
 
+// Both flagships fall in one frame: a win, but the write-back sinks ours and the game is over. The
+// talk after the fight follows that end: no beaten pirate's line and no relief over the game-over
+// panel, as after a loss.
+TEST_F(BattleEnd, AWinThatLosesTheFlagshipWithShipsLeftEndsWithoutTheWinsTalk) {
+    Fight(T::pirateFleet, "40_75", [] {
+        ASSERT_TRUE(Grid::userData->AddShipToShipBag("2104", true, true));
+        for (const ShipPtr& ship : Grid::userData->team.ships) ship->sailorNum = ship->maxSailorNum;
+        Grid::userData->team.UpdateData(false);
+        Grid::userData->rank.arrestNumber = 5000;
+    });
+    ASSERT_EQ(Grid::userData->team.ships.size(), 2u);
+    Begin();
+    BattleSceneManager* m = Manager();
+    ShipPtr flagship = Grid::userData->team.GetUltimateShip();
+    ASSERT_TRUE(flagship);
+    flagship->hp = flagship->maxHP / 20;
+    m->myCaptain->m_state = ShipState::dying;
+    m->myCaptain->m_hp = 0;
+    m->enemyCaptain->m_hp = 0;
+    h->Step(3);
+    EXPECT_EQ(Open("Win"), 1) << "both falling at once is a win";
+    EXPECT_EQ(Grid::userData->team.ships.size(), 1u);
+    EXPECT_EQ(Open("GameoverUI"), 1);
+    const std::string gloat = LanguageUtil::get("elsetalk_pirate_win_1");
+    for (int i = 0; i < 120; ++i) {
+        h->Step(5);
+        ASSERT_FALSE(h->HasVisibleText(gloat)) << "the beaten pirate's line over the game-over panel";
+    }
+    EXPECT_FALSE(h->Find("UI/NpcChat(Clone)")) << "no talk at all";
+    EXPECT_EQ(Grid::userData->rank.arrestNumber, 5000) << "no relief for a voyage that is over";
+}
+
 TEST_F(BattleEnd, WinPanelShowsTheDropsAndGrantsThemOnce) {
     Fight(T::merchantFleet);
     Begin();

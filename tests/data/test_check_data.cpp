@@ -74,3 +74,31 @@ TEST_F(RowsTest, BrokenCopyReportsEveryFaultInOneRunAndFails) {
     std::string good;
     EXPECT_EQ(RunCheckData(kAssets, good), 0) << good;
 }
+
+TEST_F(RowsTest, ACopyWhoseSoundsLackAClipTheGamePlaysNamesItAndFails) {
+    SampleCopy copy;
+    // The shipped sounds without the cannon's shot, and a panel whose audio source names no file.
+    const std::string sounds = kAssets + "/sound";
+    for (const char* dir : {"", "/effect", "/music"}) ASSERT_TRUE(eng::Files::MakeDirs(copy.dir() + "/sound" + dir));
+    for (const char* dir : {"", "/effect", "/music"})
+        for (const std::string& name : eng::Files::ListDir(sounds + dir)) {
+            const std::string rel = std::string(dir) + "/" + name;
+            if (rel == "/fire.ogg" || eng::Files::IsDirectory(sounds + rel)) continue;
+            std::string bytes;
+            ASSERT_TRUE(eng::Files::ReadFile(sounds + rel, bytes)) << rel;
+            ASSERT_TRUE(eng::Files::WriteFileAtomic(copy.dir() + "/sound" + rel, bytes)) << rel;
+        }
+    ASSERT_TRUE(eng::Files::MakeDirs(copy.dir() + "/Prefabs/UI"));
+    ASSERT_TRUE(eng::Files::WriteFileAtomic(
+        copy.dir() + "/Prefabs/UI/Quay.json",
+        R"({"name": "Quay", "children": [{"name": "Bell", "components": [{"type": "AudioSource", "clip": "sound/effect/bell"}]}]})"));
+
+    std::string out;
+    EXPECT_EQ(RunCheckData(copy.dir(), out), 1);
+    for (const char* line : {
+             "sound/fire: no sound file, but the game plays this sound",
+             "sound/effect/bell: no sound file, but Prefabs/UI/Quay.json plays it on \"Bell\"",
+         })
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n--- output:\n" << out;
+    EXPECT_EQ(out.find("sound/hit"), std::string::npos) << "a clip that ships is not named\n" << out;
+}

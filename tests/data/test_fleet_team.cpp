@@ -514,6 +514,20 @@ TEST_F(FleetTest, DailyUseAndTheDaysTheSuppliesLast) {
     Fleet().totalMaxSailorNum = 200;
     EXPECT_EQ(Fleet().GetRemainDayBySailorNeed(0.5f), 250);
     EXPECT_EQ(Fleet().GetRemainDayBySailorMax(0.5f), 28);
+    // The days follow the crew by its daily use, whole units and at least 1: 14 and 30 men both use
+    // 1 a day (0.67 and 1.44), so 100 of each at share 0.5 of 400 last 100 days for either; 42 men
+    // use 2.
+    Fleet().totalStorageNum = 400;
+    struct Crew {
+        int32_t need;
+        int32_t days;
+    };
+    for (Crew c : {Crew{14, 100}, Crew{30, 100}, Crew{41, 100}, Crew{42, 50}, Crew{63, 34}}) {
+        Fleet().sailorNeed = c.need;
+        Fleet().totalMaxSailorNum = c.need;
+        EXPECT_EQ(Fleet().GetRemainDayBySailorNeed(0.5f), c.days) << c.need;
+        EXPECT_EQ(Fleet().GetRemainDayBySailorMax(0.5f), c.days) << c.need;
+    }
 }
 
 // ---- cargo ----

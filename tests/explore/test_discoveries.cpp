@@ -243,6 +243,7 @@ TEST_F(DiscoveryTest, DropListsByTypeAndByIdTellNoneFromEmpty) {
         j["t_first"] = {{"id", "t_first"}, {"type", "t_dup"}, {"drop", Json::array({"null", "6093,5,10000"})}};
         j["t_second"] = {{"id", "t_second"}, {"type", "t_dup"}, {"drop", Json::array({"6091,9,10000"})}};
         j["t_empty"] = {{"id", "t_empty"}, {"type", "t_empty"}, {"drop", Json::array({"null"})}};
+        j["t_pairs"] = {{"id", "t_pairs"}, {"type", "t_pairs"}, {"drop", Json::array({"6091,9", "6092,3,5000"})}};
     });
     const auto dup = MonsterReport::getDropListByType("t_dup");
     ASSERT_TRUE(dup);
@@ -253,6 +254,12 @@ TEST_F(DiscoveryTest, DropListsByTypeAndByIdTellNoneFromEmpty) {
     EXPECT_FALSE(MonsterReport::getDropListByType("t_nothing"));
     EXPECT_EQ(MonsterReport::getDropListByID("t_second"), (MonsterReport::DropList{{"6091", "9", "10000"}}));
     EXPECT_TRUE(MonsterReport::getDropListByID("no_such_drop").empty());
+    {
+        // The third text is optional: an item and a count are an entry all the same.
+        eng::LogCapture log;
+        EXPECT_EQ(MonsterReport::getDropListByID("t_pairs"), (MonsterReport::DropList{{"6091", "9"}, {"6092", "3", "5000"}}));
+        EXPECT_FALSE(log.Contains("[error]")) << log.text();
+    }
 
     struct Grade {
         const char* lv;

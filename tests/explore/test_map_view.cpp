@@ -1,5 +1,7 @@
 // The map view: lazy tile views in the window around the fleet, the fog patterns, what clearing
 // the fog finds, the path fleets' views on and off screen, and the wind.
+#include <cmath>
+
 #include "data/TimePause.h"
 #include "engine/core/Log.h"
 #include "explore/WindUtil.h"
@@ -141,6 +143,60 @@ TEST_F(MapViewTest, PortsAndVillagesAreFoundOneCellPastTheirFlagUntilFound) {
     // The views there from the start: every port, the pirates not beaten.
     EXPECT_TRUE(eng::GameObject::Find("map/ports/port32221"));
     EXPECT_TRUE(eng::GameObject::Find("map/pirates/pirate40_75"));
+}
+
+// A port's picture stands on its own point, most often the corner of four cells, and only one of
+// them finds it: found, it is never drawn under fog, neither when found nor when it comes in view.
+class PortFogTest : public MapViewTest {
+protected:
+    // The port "32222", the first tile under its picture (a tile across on its point) and the tile
+    // that finds it.
+    void Place(const MapPort& p) {
+        port = p;
+        px = static_cast<int>(std::floor((p.portPosX / 100.0f - 0.35f) / 0.7f)) + 1;
+        py = static_cast<int>(std::floor((p.portPosY / 100.0f - 0.35f) / 0.7f)) + 1;
+        fx = p.row + 1;
+        fy = p.col + 1;
+    }
+    MapPort port;
+    int px = 0, py = 0, fx = 0, fy = 0;
+};
+
+TEST_F(PortFogTest, FoundItsWholePictureClearsAtOnce) {
+    auto v = Built();
+    ASSERT_TRUE(v);
+    Place(Grid::map->ports.at(1));
+    ASSERT_EQ(port.portTypeId, "32222");
+    ASSERT_TRUE((fx == px || fx == px + 1) && (fy == py || fy == py + 1)) << "the finding tile is under the picture";
+    v->CreateView(static_cast<int16_t>(fx + 4), static_cast<int16_t>(fy), PlayerForward::rest);
+    for (int a = px; a <= px + 1; ++a)
+        for (int b = py; b <= py + 1; ++b) ASSERT_TRUE(v->MistView(a, b)) << a << "_" << b;
+    // The rest diamond from four tiles east reaches the finding tile, not every other one under it.
+    v->RemoveMist(fx + 4, fy, PlayerForward::rest);
+    for (int a = px; a <= px + 1; ++a)
+        for (int b = py; b <= py + 1; ++b) {
+            EXPECT_FALSE(v->MistView(a, b)) << a << "_" << b << " is under the port just found";
+            EXPECT_TRUE(Saved("1001").explore[a - 1][b - 1]) << a << "_" << b;
+        }
+    EXPECT_TRUE(v->MistView(fx, fy + 5)) << "fog beyond the port stays";
+}
+
+TEST_F(PortFogTest, FoundBeforeItsPictureClearsAsItComesInView) {
+    // Found by an earlier voyage, a save or the gate, with the fog around it never cleared.
+    ASSERT_TRUE(Grid::userData);
+    auto& saved = Saved("1001").portList["32222"];
+    if (!saved) saved = std::make_shared<PortInfo>();
+    saved->isFind = true;
+    auto v = Built();
+    ASSERT_TRUE(v);
+    Place(Grid::map->ports.at(1));
+    v->CreateView(static_cast<int16_t>(fx + 4), static_cast<int16_t>(fy), PlayerForward::rest);
+    EXPECT_TRUE(v->MistView(fx + 4, fy)) << "the view alone clears nothing else";
+    for (int a = px; a <= px + 1; ++a)
+        for (int b = py; b <= py + 1; ++b) {
+            EXPECT_FALSE(v->MistView(a, b)) << a << "_" << b;
+            EXPECT_TRUE(Saved("1001").explore[a - 1][b - 1]) << a << "_" << b;
+        }
 }
 
 TEST_F(MapViewTest, APathFleetHasAViewOnlyWhileOnScreen) {

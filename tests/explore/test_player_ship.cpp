@@ -221,11 +221,13 @@ TEST_F(PlayerShipTest, AfterABattleTheFirstPortCheckComesSeventyFramesOn) {
 TEST_F(PlayerShipTest, ADiagonalStepBringsTheLeadingColumnAndRowAndAJumpRebuilds) {
     ExplorePlayer* p = Bare("1001", Centre(50, 50).x, Centre(50, 50).y);
     ASSERT_TRUE(p);
-    EXPECT_EQ(Explored(), 41);
+    // The diamond, and the four tiles under the home port (found at the start), which is in view.
+    EXPECT_EQ(Explored(), 41 + 4);
     ASSERT_FALSE(Grid::map->tiles[55][57].show);  // tile (56, 58): a column and a row ahead
     p->gameObject()->transform()->SetPosition(Centre(51, 51));
     h->Step(1);
-    EXPECT_EQ(Explored(), 52);
+    // The new rims reach three of the port's four tiles, cleared already; the fourth is one more.
+    EXPECT_EQ(Explored(), 52 + 1);
     EXPECT_TRUE(Grid::map->tiles[55][50].show) << "the new column x + 5";
     EXPECT_TRUE(Grid::map->tiles[50][57].show) << "the new row y + 7";
     EXPECT_EQ(p->coordinateXold, 51);

@@ -1,6 +1,7 @@
 // The port's arrival: which arrivals upload the autosave and count, the upload's replies, the war's
 // port battles on arrival and on the way back, the war's end by sections, and ports that cannot be
 // entered.
+#include "data/TimePause.h"
 #include "explore/events/FinishEventUI.h"
 #include "tests/port/PortFixture.h"
 #include "world/PortUtil.h"
@@ -78,6 +79,30 @@ TEST_F(PortArrivalTest, BackFromTheWarsBattleTheEndTalkPlaysNotTheStartAgain) {
     EXPECT_EQ(Global::InPortCount, 1) << "the battle's end counts";
     EXPECT_EQ(Uploads(log), 1u);
     EXPECT_FALSE(BusyUp()) << "no overlay left once the reply is in";
+}
+
+TEST_F(PortArrivalTest, TheWarsEndTalkInPortGivesBackTheLevelItHolds) {
+    RealServer();
+    NewGameInPort();
+    std::vector<std::string> finished;
+    FinishEventUI::start = [&](const std::string& id, bool) { finished.push_back(id); };
+    // A port still at war after this one, then the last one, whose talk opens the war's end.
+    for (const std::vector<std::string>& ports : {std::vector<std::string>{"32221", "32222"}, {"32221"}}) {
+        SCOPED_TRACE(ports.size());
+        War(ports);
+        PortSceneInitData::battleEvent = true;
+        ASSERT_TRUE(Arrive("Battle"));
+        Settle();
+        ASSERT_TRUE(Said("elsetalk_war_1_battle_end_1"));
+        EXPECT_EQ(TimePause::GetCount(), 1) << "the talk holds one level while it is up";
+        for (int i = 0; i < 12 && UIManager::GetSpecifiedUI("NpcChat"); ++i) {
+            h->Tap("UI/NpcChat(Clone)/background_btn");
+            h->Step(2);
+        }
+        ASSERT_FALSE(UIManager::GetSpecifiedUI("NpcChat"));
+        EXPECT_EQ(TimePause::GetCount(), 0) << "game time runs in the port again";
+    }
+    EXPECT_EQ(finished.size(), 1u);
 }
 
 TEST_F(PortArrivalTest, EachWarEndRemovesAtMostOneFinishedSectionAndTheLastOpensTheEndPanel) {

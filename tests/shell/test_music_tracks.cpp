@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -101,6 +103,41 @@ TEST_F(MusicTracksTest, EveryTrackTheRulesCanChooseShipsLoopsAndIsNotSilent) {
         EXPECT_LE(seconds, 40.0f) << track;
         EXPECT_LT(std::filesystem::file_size(file), 1u << 20) << track;
         EXPECT_GT(Peak(file), 0.25f) << track << " decodes to (near) silence";
+    }
+}
+
+// Every clip the game's code plays by a name written in it, read from the sources: a name that
+// is in no list of AudioUtil would have no file check-data looks for.
+TEST_F(MusicTracksTest, EveryClipTheCodePlaysByNameIsListedShipsAndIsNotSilent) {
+    std::set<std::string> listed(AudioUtil::NAMED_SOUNDS.begin(), AudioUtil::NAMED_SOUNDS.end());
+    for (const std::string& t : AudioUtil::AllTracks()) listed.insert(t);
+    const std::regex call(R"(Audio(Util)?::Play(Sound|Music)\(([^;]*))");
+    const std::regex literal(R"re("([^"]+)")re");
+    std::set<std::string> named;
+    for (const char* folder : {"app", "battle", "cardrun", "cards", "data", "explore", "fleet", "governance", "port",
+                               "shell", "story", "world"}) {
+        const std::filesystem::path root = std::filesystem::path(TIDEMARK_SOURCE_DIR) / folder;
+        if (!std::filesystem::exists(root)) continue;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(root)) {
+            if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
+            std::string text;
+            ASSERT_TRUE(eng::Files::ReadFile(f.path().string(), text));
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), call); m != std::sregex_iterator(); ++m) {
+                const std::string args = (*m)[3];
+                for (auto l = std::sregex_iterator(args.begin(), args.end(), literal); l != std::sregex_iterator(); ++l)
+                    named.insert((*l)[1]);
+            }
+        }
+    }
+    EXPECT_TRUE(named.count("fire") && named.count("m_win")) << "the scan finds the calls";
+    for (const std::string& n : named) EXPECT_TRUE(listed.count(n)) << n << " is played by name but in no list";
+
+    ASSERT_TRUE(OpenMixer());
+    UseAssetsAt(std::string(TIDEMARK_SOURCE_DIR) + "/assets");
+    for (const std::string& sound : AudioUtil::NAMED_SOUNDS) {
+        const std::string file = eng::Resources::Resolve(AudioUtil::SoundPath + sound, {".ogg", ".wav", ".mp3"});
+        ASSERT_FALSE(file.empty()) << sound << " (tools/make-sample-sound writes it)";
+        EXPECT_GT(Peak(file), 0.25f) << sound << " decodes to (near) silence";
     }
 }
 

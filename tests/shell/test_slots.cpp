@@ -163,6 +163,27 @@ TEST_F(SlotPanelsTest, AnAutosaveIsSilentAndDownloadsStoreUnderTheirSummaryNames
     EXPECT_EQ(BoxText(), "");
 }
 
+// The summary's number is the fleet's strength, as the fleet bar shows it, and both slot panels name
+// it as the fleet bar does; the honour is no part of it.
+TEST_F(SlotPanelsTest, ASlotsFleetFieldIsTheFleetsStrengthUnderTheFleetBarsName) {
+    NewGameInPort();
+    Grid::userData->battleHonor = 350;
+    const int64_t strength = Grid::userData->team.totalFightNum;
+    ASSERT_GT(strength, 0);
+    ASSERT_NE(strength, 350);
+    SLGameManager::miniSaveData1 = SLGameManager::SaveMiniSave(0);
+    ASSERT_TRUE(SLGameManager::miniSaveData1);
+    UIManager::Clear();
+    DoadSavaDataUI::GetInstance()->ShowDoadSavaDataPanel();
+    h->Step(1);
+    EXPECT_EQ(PartText(LoadList(), "Item_1_Text7"), std::to_string(strength));
+    EXPECT_EQ(PartText(LoadList(), "Item_1_Text6"), Tx("Tid_team_fight"));
+    DataSLwindowUI::GetInstance()->Init(false, 1);
+    h->Step(1);
+    EXPECT_EQ(PartText(Window(), "text_9"), std::to_string(strength));
+    EXPECT_EQ(PartText(Window(), "text_5"), Tx("Tid_team_fight"));
+}
+
 TEST_F(SlotPanelsTest, AnEmptySlotDoesNothingInTheListAndSaysSoInTheWindow) {
     SLGameManager::miniSaveData1 = ReadMini(MiniText());
     DoadSavaDataUI::GetInstance()->ShowDoadSavaDataPanel();

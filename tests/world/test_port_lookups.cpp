@@ -154,6 +154,7 @@ TEST_F(EventsTest, LootAddsRandomDropsUpToSevenAndTheSectionItemOutsideStories) 
                      t["six"] = {{"id", "six"}, {"type", "six"}, {"drop", six}};
                      t["sum"] = {{"id", "sum"}, {"type", "sum"}, {"drop", {"6003,5,10000", "6001,3,0", "null"}}};
                      t["never"] = {{"id", "never"}, {"type", "never"}, {"drop", {"n1,1,1", "n2,1,1", "n3,1,1", "n4,1,1"}}};
+                     t["unrated"] = {{"id", "unrated"}, {"type", "unrated"}, {"drop", {"6091,9", "6003,5,10000"}}};
                  }},
                 {"proloot", [](Json& t) { t["1001"]["pfleet_C"] = "6003,2,10000"; }}});
     NewStanding();
@@ -171,6 +172,17 @@ TEST_F(EventsTest, LootAddsRandomDropsUpToSevenAndTheSectionItemOutsideStories) 
     Beaten(NpcTypeName_TypeId::pirateFleet, "sum", true);
     loot = PortUtil::GetDrop();
     EXPECT_EQ(loot["6003"], 5) << "a story battle: the drop list only";
+
+    // The loot rolls by rate: an entry without one is left out, by name, and the rest still drops.
+    {
+        eng::LogCapture log;
+        Beaten(NpcTypeName_TypeId::pirateFleet, "unrated", true);
+        loot = PortUtil::GetDrop();
+        EXPECT_EQ(loot.size(), 1u);
+        EXPECT_EQ(loot["6003"], 5);
+        EXPECT_TRUE(log.Contains(R"(table "drop" row "unrated" column "drop": "6091,9" is not item,count,rate; left out)"))
+            << log.text();
+    }
 
     // Under a clock that stands still every untried candidate still gets its one try, and the
     // draw ends.

@@ -115,7 +115,11 @@ rows::Dict<int32_t> PortUtil::GetDrop() {
 
     std::vector<Entry> candidates;
     for (const std::vector<std::string>& parts : Drop::EntriesOf(fleet->drop)) {
-        std::optional<Entry> e = ReadEntry(parts, rows::ErrorLine("drop", fleet->drop, "drop", "an entry"));
+        // The loot rolls every entry by its rate; an entry that gives none cannot be rolled.
+        std::string text;
+        for (const std::string& p : parts) text += (text.empty() ? "" : ",") + p;
+        std::optional<Entry> e =
+            ReadEntry(parts, rows::ErrorLine("drop", fleet->drop, "drop", "\"" + rows::CutCell(text) + "\""));
         if (!e || e->rate == 0) continue;
         if (e->rate == RATIOBASE) {
             AddCount(map, e->id, e->count);

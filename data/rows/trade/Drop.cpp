@@ -1,7 +1,5 @@
 #include "data/rows/trade/Drop.h"
 
-#include "shell/log/tLog.h"
-
 void Drop::Read(rows::RowReader& r) {
     r.Text("id", id);
     r.Text("type", type);
@@ -26,13 +24,6 @@ std::vector<std::vector<std::string>> Drop::EntriesOf(const std::string& dropId)
     if (!found) return {};
     std::optional<Drop> row = ByRow(*found->row);
     if (!row) return {};
-    std::vector<std::vector<std::string>> list;
-    for (const std::vector<std::string>& entry : row->drop) {
-        if (entry.size() != 3) {
-            tLog::LogError(rows::ErrorLine(kTable, dropId, "drop", "an entry is not item,count,rate; left out"), "");
-            continue;
-        }
-        list.push_back(entry);
-    }
-    return list;
+    // An entry may stop after its count: whoever needs a rate decides what a missing one means.
+    return row->drop;
 }
