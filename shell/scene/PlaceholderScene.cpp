@@ -1,6 +1,9 @@
 #include "shell/scene/PlaceholderScene.h"
 
+#include <utility>
+
 #include "engine/core/RectTransform.h"
+#include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -10,7 +13,6 @@
 #include "shell/scene/LoadingSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
 #include "shell/ui/UIManager.h"
-#include "story/ExitForewordBtn.h"
 
 void PlaceholderScene::Start() {
     SceneManagerWithLoading::Start();
@@ -57,7 +59,13 @@ void PlaceholderScene::OfferWay(eng::GameObject* view) {
         if (auto* t = label->GetComponent<eng::Text>())
             t->SetText(LanguageUtil::get(way == PlaceholderWay::Skip ? "Tid_foreword_skip" : "Tid_port_back"));
     if (way == PlaceholderWay::Skip) {
-        button->AddComponent<ExitForewordBtn>();
+        // The prologue's own skip component, by its registered name: shell stays below story/.
+        if (auto skip = eng::ComponentRegistry::Create("ExitForewordBtn"))
+            button->AddComponentByType(std::move(skip));
+        else
+            tLog::LogError("PlaceholderScene: no component \"ExitForewordBtn\"; " + std::string(SceneName()) +
+                               " offers no skip",
+                           "");
         return;
     }
     click->onClick.Add([click, target] {
