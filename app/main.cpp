@@ -174,6 +174,9 @@ int main(int argc, char** argv) {
     eng::testing::Harness::SetGame(tidemark::RegisterGame, tidemark::kFirstScene);
     eng::testing::Harness harness(opts);
     if (!runnerDoc.empty()) return RunnerDocMain(runnerDoc, runnerDocCheck);
+    // The font is looked for now, with the settings read: left to the first text measured, the
+    // search (fontconfig is asked in a child process) would stall that frame.
+    eng::sdl::Fonts::Ready();
 
     if (!headless) {
         std::string why;

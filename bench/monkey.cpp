@@ -1,7 +1,8 @@
 // Frame times under play: the random player from the title, from the home port and from the sea,
 // with the frames of the Loading scene apart. Each start prints its p50, p99 and worst frame; the
 // frame% line is the p99 frame's share of a 16.7 ms frame (goal: p99 under 2 ms, no frame over
-// 16.7 ms). The worst frame is named with its screen and the step that led to it.
+// 16.7 ms). The worst frame is named with its screen and the step that led to it. Each start
+// signs in against its own tidemark-server, as the game's runs do.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SdlText.h"
 #include "engine/testing/Harness.h"
+#include "tests/server/ServerProcess.h"
+#include "shell/core/Global.h"
 #include "shell/scene/LoadingSceneInitData.h"
 #include "shell/script/Monkey.h"
 
@@ -26,6 +29,20 @@ int Steps() {
 void MonkeyFrames(benchmark::State& state, const char* from) {
     MonkeyResult r;
     std::string failure;
+    const std::string root = eng::Files::MakeTempDir("tidemark-bench-monkey-");
+    const std::string key = "BenchMonkeyKey01";
+    ServerProcess server(root + "/server", ServerProcess::Config(key, {{"maxSaveBytes", 8 * 1024 * 1024}}));
+    std::string why;
+    if (!server.Start(&why)) {
+        state.SkipWithError(("tidemark-server did not start: " + why).c_str());
+        return;
+    }
+    const std::string dataDir = root + "/game";
+    eng::Files::MakeDirs(dataDir);
+    const nlohmann::json config = {
+        {"netEncryptKey", key},
+        {"net", {{"entranceUrl", "http://" + server.host() + ":" + std::to_string(server.port()) + "/"}}}};
+    eng::Files::WriteFileAtomic(dataDir + "/tidemark.json", config.dump());
     for (auto _ : state) {
         // The window's font measures the texts, as in the game.
         eng::sdl::InstallFontMetrics();
@@ -34,8 +51,12 @@ void MonkeyFrames(benchmark::State& state, const char* from) {
         o.assetsDir = std::string(TIDEMARK_SOURCE_DIR) + "/assets";
         o.logLevel = "error";
         o.seed = 7;
+        o.dataDir = dataDir;
         LoadingSceneInitData::nextSceneName.clear();
+        // Signed out, as a fresh process starts: the title signs in and makes the server client.
+        Global::uid.clear();
         auto h = std::make_unique<eng::testing::Harness>(o);
+        eng::sdl::Fonts::Ready();
         h->Step(2);
         MonkeyOptions mo;
         mo.steps = Steps();
@@ -52,6 +73,7 @@ void MonkeyFrames(benchmark::State& state, const char* from) {
         eng::testing::Harness::SetGame(nullptr, "");
         eng::sdl::RemoveFontMetrics();
     }
+    eng::Files::RemoveTree(root);
     state.counters["steps"] = r.steps;
     state.counters["p50_ms"] = r.p50;
     state.counters["p99_ms"] = r.p99;

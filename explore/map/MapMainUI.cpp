@@ -43,13 +43,12 @@ void MapMainUI::PanelPause(bool open) {
 
 std::string MapMainUI::CurrentMapId() { return CurrentSection::MapNum().value_or(""); }
 
-std::optional<MapMainUI::Layout> MapMainUI::ReadLayout(const std::string& mapId) {
+std::shared_ptr<const MapMainUI::Layout> MapMainUI::ReadLayout(const std::string& mapId) {
     const std::string path = Global::mapPathBase + mapId;
-    std::optional<std::string> text = mapId.empty() ? std::nullopt : JsonDataManager::LoadJsonFromFile(path);
-    Layout layout = text ? Layout::parse(*text, nullptr, false) : Layout();
-    if (!text || layout.is_discarded() || !layout.is_object()) {
+    JsonDataManager::Table layout = mapId.empty() ? nullptr : JsonDataManager::getResource(path);
+    if (!layout || !layout->is_object()) {
         tLog::LogError("MapMainUI: section layout " + path + " is missing or not JSON; no map", "");
-        return std::nullopt;
+        return nullptr;
     }
     return layout;
 }
@@ -88,7 +87,7 @@ eng::GameObject* MapMainUI::PushBackButton(std::function<void()> close) {
 
 void MapMainUI::ShowThumbMap(const std::optional<std::string>& mapId) {
     const std::string id = mapId.value_or(CurrentMapId());
-    std::optional<Layout> layout = ReadLayout(id);
+    std::shared_ptr<const Layout> layout = ReadLayout(id);
     std::optional<MapConf> conf = layout ? MapConf::ById(id) : std::nullopt;
     if (!conf) return;
     PanelPause(true);
@@ -100,7 +99,7 @@ void MapMainUI::ShowThumbMap(const std::optional<std::string>& mapId) {
     GetInstance()->thumbMap = panel;
     ThumbMapUI* thumb = panel->AddComponent<ThumbMapUI>();
     thumb->Attach();
-    thumb->Init(id, *layout, *conf);
+    thumb->Init(id, layout, *conf);
     eng::Ref<ThumbMapUI> self(thumb);
     thumb->backPanel = PushBackButton([self] {
         if (ThumbMapUI* t = self.get()) t->DestoryPanel();

@@ -2,6 +2,7 @@
 // Opens and closes the three map panels: the thumb map of a section, the area map of a world and
 // the world panel. One is open at a time; at sea each holds one game-time pause level from
 // opening to closing, in the port none.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,8 +39,8 @@ public:
     // the scene "Port".
     static void PanelPause(bool open);
     static bool InPort();
-    // The section layout "MapData/<id>" read afresh; none with an error line.
-    static std::optional<Layout> ReadLayout(const std::string& mapId);
+    // The section layout "MapData/<id>", parsed once a scene (the tables' cache); none with an error line.
+    static std::shared_ptr<const Layout> ReadLayout(const std::string& mapId);
     // The world of a section ("world" of its area in "areaconfig"); none with an error line.
     static std::optional<std::string> WorldOfSection(const std::string& mapId);
     // The current section: the loaded one, else the sea map's hand-over.

@@ -115,8 +115,11 @@ eng::GameObject* ThumbMapUI::Marker(const std::string& templ, int row, int col, 
     return m;
 }
 
-void ThumbMapUI::Init(const std::string& id, const Layout& layout, const MapConf& conf) {
+void ThumbMapUI::Init(const std::string& id, std::shared_ptr<const Layout> shared, const MapConf& conf) {
     mapId = id;
+    layout_ = std::move(shared);
+    if (!layout_) return;
+    const Layout& layout = *layout_;
     DialogParts::SetText(CannonroomUIDecendantsBag, kPanel, "nameTxt", LanguageUtil::get(conf.randomtypename));
     Villages(layout);
     Ports(layout);
@@ -220,7 +223,7 @@ void ThumbMapUI::Ports(const Layout& layout) {
                 ++SumPort;
                 if (found) ++portCount;
             }
-            if (m) PortMarker(m, p, layout);
+            if (m) PortMarker(m, p);
         }
         if (!m) continue;
         if (eng::GameObject* b = m->FindDeep("battleState")) {
@@ -230,7 +233,7 @@ void ThumbMapUI::Ports(const Layout& layout) {
     }
 }
 
-void ThumbMapUI::PortMarker(eng::GameObject* m, const MapPort& p, const Layout& layout) {
+void ThumbMapUI::PortMarker(eng::GameObject* m, const MapPort& p) {
     const std::string& id = p.portTypeId;
     std::optional<PortConf> conf = PortConf::ById(id);
     if (!conf) return;
@@ -262,9 +265,8 @@ void ThumbMapUI::PortMarker(eng::GameObject* m, const MapPort& p, const Layout& 
     Label(m, LanguageUtil::get(conf->name) + " " + LanguageUtil::get(conf->classInfo));
     if (auto* b = m->GetComponent<eng::Button>()) {
         eng::Ref<ThumbMapUI> self(this);
-        Layout copy = layout;
-        b->onClick.Add([self, id, copy] {
-            if (ThumbMapUI* t = self.get()) t->AskNavigation(id, copy);
+        b->onClick.Add([self, id] {
+            if (ThumbMapUI* t = self.get(); t && t->layout_) t->AskNavigation(id, *t->layout_);
         });
     }
 }
@@ -347,9 +349,10 @@ void ThumbMapUI::AskNavigation(const std::string& portId, const Layout& layout) 
     const std::string name = LanguageUtil::get(PortConf::GetName(portId).value_or(portId));
     if (size_t at = ask.find("info"); at != std::string::npos) ask.replace(at, 4, name);
     eng::Ref<ThumbMapUI> self(this);
+    std::shared_ptr<const Layout> shared = &layout == layout_.get() ? layout_ : std::make_shared<const Layout>(layout);
     JudgeUI::GetInstance()->InitJudgeUI(
-        [self, portId, layout] {
-            if (ThumbMapUI* t = self.get()) t->OnClickPort(portId, layout);
+        [self, portId, shared] {
+            if (ThumbMapUI* t = self.get()) t->OnClickPort(portId, *shared);
         },
         ask);
 }

@@ -2,6 +2,7 @@
 // The thumb map of one section ("Common/Map/Minutemap"): its villages, ports, supply ports,
 // fishing spots and monsters on the marker layer ("Common/Map/villageEmpty"), the ship, the counts
 // of what was found, and a port's click that asks to set the navigation target.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,10 +39,12 @@ public:
                 monsterSource = MonsterSourcePath;
     std::string mapId;
     eng::Ref<eng::GameObject> backPanel;  // the back button pushed over this map
+    std::shared_ptr<const Layout> layout_;
 
     // As the component is added: the buttons, the parts, the marker layer.
     void Attach();
-    void Init(const std::string& id, const Layout& layout, const MapConf& conf);
+    // The layout is shared, not copied: every port marker's tap holds it.
+    void Init(const std::string& id, std::shared_ptr<const Layout> layout, const MapConf& conf);
     // Closes the back button, the marker layer and the map, by their objects.
     void DestoryPanel();
     void ShowWorldPanel();
@@ -68,7 +71,7 @@ private:
     eng::GameObject* Marker(const std::string& templ, int row, int col, const std::string& key = "");
     void Villages(const Layout& layout);
     void Ports(const Layout& layout);
-    void PortMarker(eng::GameObject* m, const MapPort& p, const Layout& layout);
+    void PortMarker(eng::GameObject* m, const MapPort& p);
     void Self();
     // Moves a marker name that would meet another above its marker.
     void SpreadLabels();

@@ -28,7 +28,12 @@ struct State {
     std::string file;
     std::string settingSeen;  // render.font when the font was chosen
     std::map<int, TTF_Font*> sizes;
+    // The face read once: opened from its file, every glyph the library loads is a seek and a read.
+    std::string faceData;
     std::unordered_map<uint64_t, Glyph> glyphs;
+    // Measuring asks for the same glyphs over and over, and the library's own glyph cache is too
+    // small for Chinese text: each miss loads the glyph again. A float each, kept while the fonts are open.
+    std::unordered_map<uint64_t, float> advances;
     uint64_t generation = 1;
     std::vector<std::string> searchForTest;
 };
@@ -49,6 +54,8 @@ void CloseAll(State& s) {
     FlushGlyphs(s);
     for (auto& [k, f] : s.sizes) TTF_CloseFont(f);
     s.sizes.clear();
+    s.advances.clear();
+    s.faceData.clear();
 }
 
 bool InitTtf() {
@@ -148,7 +155,7 @@ bool Fonts::Ready() {
             s.tried = false;
         }
     }
-    if (!s.tried) Choose(s);
+    if (!s.tried && Choose(s) && !Files::ReadFile(s.file, s.faceData)) s.faceData.clear();
     return s.ok;
 }
 
@@ -187,7 +194,9 @@ TTF_Font* Fonts::Get(int pixelSize) {
     int px = ClampSize(pixelSize);
     auto it = s.sizes.find(px);
     if (it != s.sizes.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(s.file.c_str(), px, 0);
+    TTF_Font* f = s.faceData.empty()
+                      ? TTF_OpenFontIndex(s.file.c_str(), px, 0)
+                      : TTF_OpenFontIndexRW(SDL_RWFromConstMem(s.faceData.data(), static_cast<int>(s.faceData.size())), 1, px, 0);
     if (!f) {
         Log::Error("Text: font ", s.file, " cannot be opened at ", px, " px: ", TTF_GetError());
         return nullptr;
@@ -201,9 +210,13 @@ float Fonts::Advance(int pixelSize, char32_t cp) {
     TTF_Font* f = Get(pixelSize);
     if (!f) return 0;
     if (cp == '\t') return 4 * Advance(pixelSize, ' ');
+    State& s = S();
+    const uint64_t key = (static_cast<uint64_t>(ClampSize(pixelSize)) << 32) | cp;
+    if (auto it = s.advances.find(key); it != s.advances.end()) return it->second;
     int minx, maxx, miny, maxy, adv = 0;
-    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) return 0;
-    return static_cast<float>(adv);
+    const float out = TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0 ? 0 : static_cast<float>(adv);
+    s.advances.emplace(key, out);
+    return out;
 }
 
 float Fonts::LineHeight(int pixelSize) {
