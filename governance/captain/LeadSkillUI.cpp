@@ -102,9 +102,13 @@ void SkillInfoUI::InitData(int skillId) {
         DialogParts::SetText(bag, PanelPath, "Button_2_Text", LanguageUtil::get("Tid_328"));
         UIHelper::SetButtonEnabled(DialogParts::Find(bag, PanelPath, "Button_2"), false);
         if (type) type->SetText(LanguageUtil::get("Tid_328"));
-    } else if (type) {
-        if (eng::Text* title = DialogParts::FindText(bag, PanelPath, "Tid_001")) type->color = title->color;
-        type->SetText(LanguageUtil::get("Tid_329"));
+    } else {
+        // The shared resource leaves the label to its owner.
+        DialogParts::SetText(bag, PanelPath, "Button_2_Text", LanguageUtil::get("Tid_506"));
+        if (type) {
+            if (eng::Text* title = DialogParts::FindText(bag, PanelPath, "Tid_001")) type->color = title->color;
+            type->SetText(LanguageUtil::get("Tid_329"));
+        }
     }
     DialogParts::SetText(bag, PanelPath, "Tid_001", LanguageUtil::get(LeadSkillUI::GroupTitle(skillId)));
     DialogParts::SetText(bag, PanelPath, "areaTxt", conf->name);
