@@ -7,7 +7,12 @@
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
-#include "shell/log/NotBuiltYet.h"
+#include "data/TimePause.h"
+#include "engine/ui/Selectable.h"
+#include "explore/DetailUI.h"
+#include "governance/captain/LeadInformationWindowUI.h"
+#include "port/CommonUI.h"
+#include "port/PortSenceUI.h"
 #include "shell/scene/ExploreSceneInitData.h"
 #include "shell/util/StringUtil.h"
 #include "shell/ui/UIManager.h"
@@ -28,11 +33,11 @@ void HeadUI::InitHeadUI() {
     // The player state reaches the bar through these from now on.
     HeadBarHooks::updateMoney = [] { HeadUI::UpdateMoneyUI(); };
     HeadBarHooks::refreshSkillState = [] { HeadUI::RefreshSkillState(); };
-    // "information" opens the captain window, which is not there yet: it stays without a handler.
+    DialogParts::OnClick(bar.HeadUIDecendantsBag, PanelPath, "information", [] { HeadUI::ShowInfo(); });
     Refresh();
     RefreshSkillState();
-    for (const char* mark : {"uploadStateImage", "uploadStateTxt"})
-        if (eng::GameObject* g = UIHelper::Get(bar.HeadUIDecendantsBag, mark)) g->SetActive(false);
+    RefreshSkillSign();
+    RefreshUpLoadState();
 }
 
 void HeadUI::Refresh() {
@@ -84,8 +89,52 @@ void HeadUI::UpdateMoneyUI() {
 
 void HeadUI::RefreshSkillState() {
     Global::HasNewSkill = Grid::userData && Grid::userData->characterSkill.HasSkillLeanrd();
-    // The sign itself comes with the head bar's captain window.
-    NotBuiltYet("HeadUI::RefreshSkillState (the sign)");
+    RefreshSkillSign();
+    LeadInformationWindowUI::RefreshSkillSign();
+}
+
+void HeadUI::RefreshSkillSign() {
+    HeadUI* bar = Open();
+    if (!bar) return;
+    if (eng::GameObject* sign = UIHelper::Get(bar->HeadUIDecendantsBag, "skill_sign")) sign->SetActive(Global::HasNewSkill);
+}
+
+void HeadUI::RefreshUpLoadState() {
+    HeadUI* bar = Open();
+    if (!bar || !UIHelper::Get(bar->HeadUIDecendantsBag, "uploadStateImage")) return;
+    for (const char* mark : {"uploadStateImage", "uploadStateTxt"})
+        if (eng::GameObject* g = UIHelper::Get(bar->HeadUIDecendantsBag, mark)) g->SetActive(false);
+}
+
+namespace {
+eng::Button* InformationButton() {
+    if (!HeadUI::HasInstance()) return nullptr;
+    eng::GameObject* g = UIHelper::Get(HeadUI::GetInstance()->HeadUIDecendantsBag, "information");
+    return g ? g->GetComponent<eng::Button>() : nullptr;
+}
+}  // namespace
+
+void HeadUI::ShowInfo() {
+    // The same rule as the ship-interior button: the chat or the catch comes first.
+    if (CommonUI::TeamManagerBlocked()) return;
+    TimePause::Add();
+    DetailUI::UpdateMoveUI();
+    // While the window is open the button takes no taps: one window, one pause level.
+    if (eng::Button* b = InformationButton()) b->onClick.Clear();
+    LeadInformationWindowUI::InitLeadInformationWindowUI();
+    if (eng::GameObject* back = PortSenceUI::GetInstance()->InitBackBtn())
+        if (eng::GameObject* b = back->FindDeep("backBtn"))
+            if (auto* button = b->GetComponent<eng::Button>()) button->onClick.Add([] { HeadUI::ClearLeadInfo(); });
+}
+
+void HeadUI::ClearLeadInfo() {
+    if (eng::Button* b = InformationButton()) {
+        b->onClick.Clear();
+        b->onClick.Add([] { HeadUI::ShowInfo(); });
+    }
+    UIManager::PopSpecifiedUIAndUpper(LeadInformationWindowUI::PanelName);
+    TimePause::Reduce();
+    DetailUI::UpdateMoveUI();
 }
 
 std::string HeadUI::GetNumText(int64_t num) { return StringUtil::ShortNumText(num); }

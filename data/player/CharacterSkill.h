@@ -37,7 +37,8 @@ public:
     bool HasSkillLeanrd() const;
     // pre_id of the table's row; 0 when it has none or the table lacks the id.
     static int32_t GetFrontSkill(int32_t id);
-    // No test and no payment: the panel pays first.
+    // No test and no payment: the captain's panel learns first and pays after, so that the mark
+    // each payment redraws already sees the skill learnt.
     void LearnCharacterSkill(int32_t id);
 
     bool GetLearnSkillState(int32_t id) const;

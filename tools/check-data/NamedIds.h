@@ -179,5 +179,13 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "Tid_329", "Tid_506", "Tid_801", "Tid_462", "Tid_166", "Tid_164", "Tid_921", "Tid_922",
                           "Tid_923", "Tid_1099", "Tid_science_btn"})
         ids.push_back({"zh", t});
+    // The captain's window: its treasures and the texts it names by id.
+    ids.push_back({"chatId_zh", "chatId_453"});
+    ids.push_back({"cmsg_zh", "cmsg_portiinfo_01"});
+    for (const char* t : {"Tid_659", "Tid_703", "Tid_660", "Tid_661", "Tid_662", "Tid_663", "Tid_664", "Tid_795",
+                          "Tid_794", "Tid_835", "Tid_886", "Tid_1066", "Tid_452", "treasuredesc_2", "treasuredesc_3",
+                          "Tid_887", "Tid_879", "Tid_654", "Tid_1035", "Tid_338", "Tid_649", "Tid_778", "Tid_328",
+                          "Tid_329"})
+        ids.push_back({"zh", t});
     return ids;
 }

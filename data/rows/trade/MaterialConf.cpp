@@ -4,7 +4,7 @@ void MaterialConf::Read(rows::RowReader& r) {
     r.Text("id", id);
     r.ShownText("name", name);
     r.Text("rare", rare);
-    r.Require("type");
+    r.Text("type", type);
     r.Require("info");
 }
 

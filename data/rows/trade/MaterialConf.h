@@ -12,6 +12,7 @@ public:
     std::string id;
     std::string name;
     std::string rare;
+    std::string type;  // "1" to "4": the captain's window lists "1" and "3"
 
     MaterialConf() = default;
     // An id the table lacks gives an empty row, silently; none only for a row that does not read.
