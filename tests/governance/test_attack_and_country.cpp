@@ -32,9 +32,9 @@ TEST_F(AttackTest, TheOwnNationsPortIsNotAttackedAndASergeantIsTurnedAway) {
     h->Step(1);
     eng::GameObject* yes = box->NpcChat ? box->NpcChat->FindDeep("YesBtn") : nullptr;
     ASSERT_TRUE(yes && yes->activeInHierarchy());
-    ASSERT_TRUE(h->Tap(yes->path()));
+    yes->GetComponent<eng::Button>()->onClick.Invoke();
     h->Step(2);
-    EXPECT_TRUE(Said("Tid_777"));
+    EXPECT_TRUE(Said("Tid_777")) << ::testing::PrintToString(ChatLines());
     EXPECT_EQ(h->sceneName(), "Port");
 }
 

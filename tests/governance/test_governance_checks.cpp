@@ -20,8 +20,8 @@ TEST_F(GovernanceChecksTest, EachRuleFailsOnABrokenCopy) {
          R"(table "port" row "32222" column "investment": "-5" is below 0)"},
         {"port", [](OJson& t) { t["32225"]["nation"] = "31999"; },
          R"(table "port" row "32225" column "nation": "31999" is no row of table "country")"},
-        {"rfleet", [](OJson& t) { t["3502"]["area"] = "1,7"; },
-         R"(table "rfleet" row "3502" column "area": "7" is no row of table "areaconfig")"},
+        {"rfleet", [](OJson& t) { t["3502"]["area"] = "1,70"; },
+         R"(table "rfleet" row "3502" column "area": "70" is no row of table "areaconfig")"},
     });
 }
 
