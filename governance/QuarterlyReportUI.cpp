@@ -1,8 +1,7 @@
 #include "governance/QuarterlyReportUI.h"
 
-#include "data/TimePause.h"
 #include "data/player/DayEndHooks.h"
-#include "shell/log/NotBuiltYet.h"
+#include "governance/reports/QuarterlyReportPanel.h"
 
 namespace {
 // The quarter's chat hands over to the report through this.
@@ -11,6 +10,5 @@ const StandInInstall kDayEnd([] { DayEndHooks::quarterlyReport = [] { QuarterlyR
 
 void QuarterlyReportUI::InitQuarterlyReportUI() {
     if (initQuarterlyReportUI) return initQuarterlyReportUI();
-    NotBuiltYet("QuarterlyReportUI::InitQuarterlyReportUI");
-    TimePause::Reduce();
+    QuarterlyReportPanel::Open();
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The quarterly report panel. Only its entry exists so far: a test or the panel's owner may install
-// `initQuarterlyReportUI`. Left empty, it gives back the pause level the quarter's chat holds, as
-// the panel's close button would; otherwise game time would stop after every quarter.
+// The quarterly report's entry, light enough for the calendar's side: the panel itself is
+// QuarterlyReportPanel (governance/reports/QuarterlyReportPanel.h). A test may install
+// `initQuarterlyReportUI` in the panel's place.
 #include "shell/util/StandInHook.h"
 
 class QuarterlyReportUI {
 public:
     QuarterlyReportUI() = delete;
 
+    // Opens the report; it gives back the pause level the quarter's chat holds when it closes.
     static void InitQuarterlyReportUI();
     inline static StandInHook<void()> initQuarterlyReportUI;
 };

@@ -11,6 +11,10 @@ std::optional<int32_t> RankTask::Consume() {
     return std::nullopt;
 }
 
+void RankTask::CountInvestPort() {
+    if (countInvestPort) countInvestPort();
+}
+
 std::shared_ptr<RankTask> RankTask::GetRankTask() {
     if (getRankTask) return getRankTask();
     NotBuiltYet("RankTask::GetRankTask");

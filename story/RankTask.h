@@ -36,6 +36,10 @@ public:
     // The rank task on offer to the player, or none; none until the story book installs `getRankTask`.
     static std::shared_ptr<RankTask> GetRankTask();
     inline static StandInHook<std::shared_ptr<RankTask>()> getRankTask;
+    // One more invested port for the rank task under way; nothing until the story book installs
+    // `countInvestPort`.
+    static void CountInvestPort();
+    inline static StandInHook<void()> countInvestPort;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("id", self.id); }
 };

@@ -31,6 +31,10 @@ void TaskBag::SetGift(const std::string& gift) {
     }
 }
 
+void TaskBag::RankTaskTrigger() {
+    if (rankTaskTrigger) rankTaskTrigger();
+}
+
 bool TaskBag::CheckStory(const std::string& event, const std::string& id, const std::string& id2,
                          const std::function<void()>& callback, CountryType country, bool showNormalTalk) {
     if (checkStory) return checkStory(event, id, id2, callback, country, showNormalTalk);

@@ -58,6 +58,10 @@ public:
     inline static StandInHook<bool(const std::string&, const std::string&, const std::string&,
                                    const std::function<void()>&, CountryType, bool)>
         checkStory;
+    // The nobility rank task at an authority building of the player's nation: a finished or failed
+    // one is settled, else the next is offered. Nothing until the rank tasks install `rankTaskTrigger`.
+    static void RankTaskTrigger();
+    inline static StandInHook<void()> rankTaskTrigger;
     // Task counts of won sea battles; nothing until the task lists run.
     static void KillPirate();
     static void KillMfleet();
