@@ -107,3 +107,24 @@ TEST_F(PubTest, AWagerReturnPlaysNoRecruitResultAndTheTalkRowBeforeTheChat) {
     EXPECT_FALSE(User().GetSailorById("6001"));
     EXPECT_FALSE(CardSceneInitData::talkIdOnPort);
 }
+
+TEST_F(PubTest, AStakeWithoutItsDeckOrNoStakeAtAllStartsNoDuel) {
+    NewGameInPort();
+    OpenPub();
+    eng::LogCapture log;
+    Wager broken;
+    broken.id = "w";
+    broken.money = 300;
+    broken.deck = "no_such_deck";
+    PubManager::wagerList = {broken};
+    PubManager::cardWagerChoose = 0;
+    CardSceneInitData::npcdeck.reset();
+    EXPECT_FALSE(PubManager::InitPubCards());
+    EXPECT_FALSE(CardSceneInitData::npcdeck);
+    EXPECT_NE(log.text().find("\"no_such_deck\", which table \"npcdeck\" lacks"), std::string::npos);
+    PubManager::wagerList.clear();
+    User().money = 100000;
+    EXPECT_FALSE(PubMainUI::CheckShowPrepareCard());
+    EXPECT_FALSE(PubManager::InitPubCards());
+    EXPECT_EQ(h->sceneName(), "Port");
+}

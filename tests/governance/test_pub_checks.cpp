@@ -8,9 +8,14 @@
 TEST(PubChecks, ShippedPanelsCarryTheirParts) { ExpectShippedPanels(PubParts::RequiredParts(), {}, PubParts::SharedNames()); }
 
 TEST(PubChecks, ShippedDataPassesAndEachBrokenRuleIsReported) {
+    const auto lines = [](const SampleCopy& copy) {
+        std::string all;
+        for (const char* t : {"port", "wager", "barsailor", "npcchat", "science"}) all += CheckLines(copy.dir(), t);
+        return all;
+    };
     {
         SampleCopy copy;
-        EXPECT_EQ(CheckLines(copy.dir()), "");
+        EXPECT_EQ(lines(copy), "");
     }
     SampleCopy copy;
     copy.Edit("port", [](auto& j) {
@@ -31,7 +36,7 @@ TEST(PubChecks, ShippedDataPassesAndEachBrokenRuleIsReported) {
         j["sci_3"]["requirement"] = "sci_99";
         j["sci_4"]["type"] = "1";  // a sixth battle science for five cells
     });
-    const std::string out = CheckLines(copy.dir());
+    const std::string out = lines(copy);
     for (const char* line : {"the pub offers 5 free sailors", "port class \"C\" has 2 stakes",
                              "no talk for sexual \"2\", acttype 3, friendly 1, poptype 0",
                              "a pub sailor's talk with no line but \"null\"", "3 cost entries",

@@ -1,5 +1,8 @@
 // Crew hiring: the price, the three targets and their outcomes.
+#include <algorithm>
+
 #include "governance/pub/RecruitSailorsUI.h"
+#include "shell/util/StringUtil.h"
 #include "tests/governance/PubFixture.h"
 
 class HiringTest : public PubTest {
@@ -23,8 +26,11 @@ TEST_F(HiringTest, TheFullTargetAtTheMaximumSaysSoAtOnceAndExactMoneyHires) {
     User().money = 0;
     RecruitSailorsUI::GetInstance()->MoveOver();
     h->Step(1);
-    EXPECT_TRUE(Said("shili_recruitfullAfterfullSailor_2"));
     const int64_t max = Fleet().totalMaxSailorNum;
+    std::string full = Tx("shili_recruitfullAfterfullSailor_2");
+    StringUtil::ReplaceAll(full, "{%d}", std::to_string(max));
+    const std::vector<std::string> lines = ChatLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), full), lines.end()) << full;
     SetCrew(max - 10);
     User().money = 10 * RecruitSailorsUI::GetSailorPrice();
     RecruitSailorsUI::GetInstance()->MoveOverTwo();
