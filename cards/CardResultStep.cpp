@@ -1,6 +1,7 @@
 #include "cards/CardResultStep.h"
 
 #include "data/player/UserData.h"
+#include "data/rows/cards/Npcdeck.h"
 #include "shell/core/Grid.h"
 #include "shell/scene/CardSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
@@ -26,6 +27,13 @@ void CardResultStep::Settle(CardResult result) {
             break;
         case CardResult::pin: ++user->cardLoseTimes; break;
         case CardResult::none: break;
+    }
+    // The pub says the wager's last word on the way back: the house's lose talk, or a plain line
+    // for a win (the prize card comes with the duel's own screen).
+    if (CardSceneInitData::cardBattleType == CardBattleType::normalBattle) {
+        if (result == CardResult::win) CardSceneInitData::chatIdOnPort = "chatId_280";
+        else if (result != CardResult::none && CardSceneInitData::npcdeck)
+            CardSceneInitData::talkIdOnPort = CardSceneInitData::npcdeck->lose;
     }
 }
 

@@ -1,5 +1,5 @@
 // Runner steps for the classic duel while its screen is still to come: cards for the duel deck,
-// and the end of a market duel with a chosen result.
+// and the end of a market duel, a pub wager or a recruit duel with a chosen result.
 #include <string>
 
 #include "cards/CardResultStep.h"
@@ -26,8 +26,10 @@ bool CardResult(ScriptRunner::Context& c, std::string& e) {
     else if (c.args[0] == "lose") result = ::CardResult::lose;
     else if (c.args[0] == "pin") result = ::CardResult::pin;
     else return e = "needs win, lose or pin, not \"" + c.args[0] + "\"", false;
-    if (c.harness.sceneName() != "Card" || CardSceneInitData::cardBattleType != CardBattleType::marketBattle)
-        return e = "no market duel is being played (scene \"" + c.harness.sceneName() + "\")", false;
+    const CardBattleType kind = CardSceneInitData::cardBattleType;
+    if (c.harness.sceneName() != "Card" ||
+        (kind != CardBattleType::marketBattle && kind != CardBattleType::normalBattle && kind != CardBattleType::recruitSailor))
+        return e = "no market, wager or recruit duel is being played (scene \"" + c.harness.sceneName() + "\")", false;
     CardResultStep::Settle(result);
     CardResultStep::FinishGameBtn();
     c.harness.Step(1);
@@ -36,7 +38,7 @@ bool CardResult(ScriptRunner::Context& c, std::string& e) {
 
 const bool kCommands = [] {
     ScriptRunner::RegisterCommand("add-card", "add-card ID   (a duel card; the deck fills to 10 first; needs a game)", AddCard);
-    ScriptRunner::RegisterCommand("card-result", "card-result win|lose|pin   (ends the market duel in \"Card\" with that result)",
+    ScriptRunner::RegisterCommand("card-result", "card-result win|lose|pin   (ends the market duel, pub wager or recruit duel in \"Card\" with that result)",
                                   CardResult);
     return true;
 }();

@@ -1,6 +1,9 @@
 #include "world/MapSaveData.h"
 
+#include "data/player/UserData.h"
+#include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
+#include "world/Map.h"
 
 void MapSaveData::RefreshNPCState() {
     for (auto& [id, port] : portList)
@@ -78,4 +81,12 @@ bool MapSaveData::StringToArray() {
         }
     }
     return true;
+}
+
+std::shared_ptr<PortInfo> MapSaveData::GetPortInfoByPortIdInCurrentMap(const std::string& portId) {
+    if (!Grid::userData || !Grid::map) return nullptr;
+    auto section = Grid::userData->mapDataDictionary.find(Grid::map->mapNum);
+    if (section == Grid::userData->mapDataDictionary.end() || !section->second) return nullptr;
+    auto port = section->second->portList.find(portId);
+    return port == section->second->portList.end() ? nullptr : port->second;
 }

@@ -42,6 +42,9 @@ public:
     explicit MapSaveData(std::string id) : mapNum(std::move(id)) {}
 
     void initPortInfoData() {}
+    // The saved state of `portId` in the section being sailed (Grid.map), or null when there is no
+    // game, no section or no such port in it.
+    static std::shared_ptr<PortInfo> GetPortInfoByPortIdInCurrentMap(const std::string& portId);
     void RefreshNPCState();
     void ReSetDataEachYear();
     void RefreshGoods();

@@ -187,5 +187,20 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "Tid_887", "Tid_879", "Tid_654", "Tid_1035", "Tid_338", "Tid_649", "Tid_778", "Tid_328",
                           "Tid_329"})
         ids.push_back({"zh", t});
+    // the pub and the school
+    for (const char* t : {"6001", "1170", "6037", "6038", "6039"}) ids.push_back({"sailor", t});
+    for (const char* t : {"32222", "32224", "32229"}) ids.push_back({"port", t});
+    for (const char* t : {"recruitfull", "recruitfullAfterok", "recruitfullAfternoMoney", "recruitfullAfterfullSailor",
+                          "recruitenoughMuch", "recruitenoughequal", "recruitenoughLittle", "recruitenoughAfterMuch",
+                          "recruitenoughAfterequal", "recruitenoughAfterLittle0", "recruitenoughAfterLittle1"})
+        ids.push_back({"shiliTaskTalk", t});
+    for (const char* t : {"Tid_419", "Tid_420", "Tid_421", "Tid_422", "Tid_423", "Tid_424", "Tid_802", "Tid_803",
+                          "Tid_648", "Tid_751", "Tid_778", "Tid_328", "Tid_329", "Tid_506"})
+        ids.push_back({"zh", t});
+    for (const char* t : {"chatId_76", "chatId_77", "chatId_78", "chatId_225", "chatId_226", "chatId_280", "chatId_338",
+                          "chatId_339", "chatId_340", "chatId_341", "chatId_371", "chatId_372", "chatId_373",
+                          "chatId_374", "chatId_22"})
+        ids.push_back({"chatId_zh", t});
+    for (const char* t : {"cmsg_nocard_1", "cmsg_chat_name_6005"}) ids.push_back({"cmsg_zh", t});
     return ids;
 }

@@ -249,7 +249,10 @@ private:
         Each("port", [&](const std::string& key, const Json& row) {
             RefCell("port", key, row, "area", "map");
             for (const char* c : {"sgoods", "bgoods", "lgood"}) RefList("port", key, row, c, "goods");
-            RefList("port", key, row, "smarine", "sailor", {"0"});
+            // "null" entries stand for no sailor.
+            if (auto v = Cell(row, "smarine"); v && *v != "0")
+                for (auto& e : SplitComma(*v))
+                    if (e != "null") Ref("port", key, "smarine", e, "sailor");
             RefCell("port", key, row, "tskill", "science", {"null"});
             RefCell("port", key, row, "gem", "gem", {"null"});
             RefCell("port", key, row, "sellfish", "fish", {"0"});
