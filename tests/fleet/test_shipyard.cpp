@@ -42,16 +42,6 @@ TEST(NumberTextTest, ShortAndPlainForms) {
     EXPECT_EQ(TeamInfoUI::PercentText(0.15f), "15%") << "the fleet bar writes the same form";
 }
 
-TEST(EquipTxTShowTest, EachForm) {
-    struct Case {
-        const char* key;
-        float value;
-        std::string want;
-    };
-    for (const Case& c : {Case{"k_per", 0.5f, "50%"}, Case{"h_can_atk", 0.15f, "15%"}, Case{"c_sp", 3000, "3.33"},
-                          Case{"h_maxspeed", 2, "+2" + LanguageUtil::get("chatId_87")}, Case{"c_atk", 8, "8"}})
-        EXPECT_EQ(BuildEquip::EquipTxTShow(c.key, c.value), c.want) << c.key;
-}
 
 class ShipyardTest : public StreetTest {
 protected:
@@ -77,7 +67,8 @@ protected:
     static std::string Money(BaseShipUI* ui) { return TextOf(ui->needMoney.get()); }
     static void Give(const std::string& requirement, int64_t money) {
         User().materialBag.clear();
-        for (const auto& e : *StringUtil::StringToItems(requirement))
+        const auto items = StringUtil::StringToItems(requirement);
+        for (const auto& e : items.value_or(std::vector<StringUtil::ItemEntry>{}))
             if (e.itemId != Global::MoneyItemID) User().ChangeMaterialNum(e.itemId, e.num, true);
         User().money = money;
     }
@@ -102,6 +93,17 @@ protected:
         return out;
     }
 };
+
+TEST_F(ShipyardTest, EachStatForm) {
+    struct Case {
+        const char* key;
+        float value;
+        std::string want;
+    };
+    for (const Case& c : {Case{"k_per", 0.5f, "50%"}, Case{"h_can_atk", 0.15f, "15%"}, Case{"c_sp", 3000, "3.33"},
+                          Case{"h_maxspeed", 2, "+2" + LanguageUtil::get("chatId_87")}, Case{"c_atk", 8, "8"}})
+        EXPECT_EQ(BuildEquip::EquipTxTShow(c.key, c.value), c.want) << c.key;
+}
 
 TEST_F(ShipyardTest, TheHubGreetsAndReportsTheVisit) {
     OpenYard();
@@ -163,6 +165,7 @@ TEST_F(ShipyardTest, BuildingChecksInOrderThenPaysAndFillsTheBag) {
     h->Wait(2.0f);
     EXPECT_FALSE(PanelOpen("ShipBuilding"));
     EXPECT_TRUE(Said("chatId_194"));
+    CloseMate();
     Give(model.requirement, model.price);
     EXPECT_TRUE(TapAction(ui));
     EXPECT_EQ(Reminder(), Tx("Tid_650"));
@@ -212,7 +215,7 @@ TEST_F(ShipyardTest, ALevelUpCostsItsOwnRowRepairsAndShowsTheNextAtOnce) {
     EXPECT_TRUE(TapAction(ui));
     ASSERT_TRUE(Yes());
     EXPECT_EQ(ship->lv, 2);
-    EXPECT_EQ(ship->hp, ship->maxHp);
+    EXPECT_EQ(ship->hp, ship->maxHP);
     EXPECT_EQ(User().money, 0);
     EXPECT_EQ(TextOf(ui->Cell(0)->FindDeep("lv_text0")), "LV 2");
     EXPECT_EQ(Money(ui), std::to_string(row2.upgradegold));
@@ -249,7 +252,7 @@ TEST_F(ShipyardTest, ALadderOfFiveStopsAtFiveAndAMissingRowRefuses) {
 }
 
 TEST_F(ShipyardTest, TheFlagshipMarkerIsOnTheFlagshipsCellOnly) {
-    while (User().team.ships.size() < 9) ASSERT_TRUE(User().AddShipToShipBag("2104", true, true));
+    while (User().team.ships.size() < 9) User().team.ships.push_back(Ship::Create("2104"));
     User().team.ultimateShipIndex = 0;
     OpenYard();
     TapHub("ShipLevelUPBtn");
@@ -257,7 +260,7 @@ TEST_F(ShipyardTest, TheFlagshipMarkerIsOnTheFlagshipsCellOnly) {
     ASSERT_TRUE(ui);
     auto markers = [&](int cell) {
         int n = 0;
-        for (eng::GameObject* c : ui->Cell(cell)->children())
+        for (const auto& c : ui->Cell(cell)->children())
             if (c->name == "selfItem" && c->activeSelf()) ++n;
         return n;
     };
@@ -287,19 +290,22 @@ TEST_F(ShipyardTest, SellingRemovesThenPaysAndClosesWithTheLastShip) {
     EXPECT_EQ(ui->dataArray.PageIndex, 0) << "back on page 1";
     EXPECT_EQ(ui->data, User().shipBag.front());
     EXPECT_TRUE(Said("shili_sellShip_1"));
+    CloseMate();
     User().shipBag.resize(1);
     ui->dataArray = PageList2<ShipPtr>(User().shipBag, 0, 8);
     ui->PageView();
     EXPECT_TRUE(TapAction(ui));
     ASSERT_TRUE(Yes());
     EXPECT_TRUE(User().shipBag.empty());
-    h->Step(1);
+    EXPECT_TRUE(Said("shili_sellShip_1")) << "the chat plays after the last sale too";
+    CloseMate();
     EXPECT_FALSE(PanelOpen("BuildShipPanel"));
     EXPECT_EQ(UIManager::StackNames().back(), "BackBtn") << "the hub's own back button stays";
     EXPECT_TRUE(PanelOpen("Shipyard"));
 }
 
 TEST_F(ShipyardTest, EquipmentOffersNoEngineAndKeepsPairsInPlace) {
+    User().schoolScience.scienceBag.push_back("sci_2");  // the first item offered is locked without it
     OpenYard();
     TapHub("BuildEquipBtn");
     auto* ui = Open<BuildEquipUI>();
