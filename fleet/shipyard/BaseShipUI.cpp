@@ -80,8 +80,9 @@ void BaseShipUI::FindCommonParts(const std::string& path) {
 }
 
 eng::GameObject* BaseShipUI::Detail(const std::string& name) const {
-    if (eng::GameObject* g = Content ? Content->FindDeep(name) : nullptr) return g;
-    return Below(gameObject(), "info", name);
+    // The ship panels keep their figures apart from the requirement slots, which have icons too.
+    if (eng::GameObject* g = Below(gameObject(), "info", name)) return g;
+    return Content ? Content->FindDeep(name) : nullptr;
 }
 
 eng::GameObject* BaseShipUI::Cell(int i) const {

@@ -98,7 +98,7 @@ protected:
 
     // The bag of the panel and the parts every list panel has.
     void FindCommonParts(const std::string& path);
-    // A detail part: below "content", else below the ship panels' "info".
+    // A detail part: below the ship panels' "info", else below "content".
     eng::GameObject* Detail(const std::string& name) const;
     // The selection box moved onto the cell.
     void MoveSelectBox(eng::GameObject* item);
