@@ -103,13 +103,37 @@ void BaseShipUI::setBgCollider(std::function<void()> call) {
 
 void BaseShipUI::InitTidTxt() {
     DialogParts::SetText(bag, panelPath, "titleTxt", LanguageUtil::get("Tid_411"));
+    ReplaceTidLabels(8);
+}
+
+void BaseShipUI::ReplaceTidLabels(int upTo) {
     eng::GameObject* content = Content.get();
     if (!content) return;
-    for (int d = 1; d <= 8; ++d) {
+    for (int d = 1; d <= upTo; ++d) {
         eng::GameObject* label = content->FindDeep("Tid_00" + std::to_string(d));
         auto* t = label ? label->GetComponent<eng::Text>() : nullptr;
         if (t) t->SetText(LanguageUtil::get(t->text()));
     }
+}
+
+void BaseShipUI::FindShipDetails() {
+    bgCollider = DialogParts::Find(bag, panelPath, "bgCollider");
+    qualityTxt = Detail("qualityTxt");
+    cabinTxt = Detail("cabinTxt");
+    yinqingtxt = Detail("yinqingtxt");
+    infoTxt = Detail("infoTxt");
+    hpTxt = Detail("hpTxt");
+    amrTxt = Detail("amrTxt");
+    minSailorTxt = Detail("minSailorTxt");
+    contentTxt = Detail("contentTxt");
+    nameTxt = Detail("nameTxt");
+    icon = Detail("icon");
+    quality = Detail("quality");
+}
+
+std::vector<StringUtil::ItemEntry> BaseShipUI::Items(const std::string& requirement) {
+    if (requirement.empty()) return {};
+    return StringUtil::StringToItems(requirement).value_or(std::vector<StringUtil::ItemEntry>{});
 }
 
 void BaseShipUI::initRequirement(const std::string& requirement) {

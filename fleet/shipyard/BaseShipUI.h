@@ -79,6 +79,8 @@ public:
     // The build check the money test, with the requirement's money added to the price: 1 materials
     // short, 2 money short, else 0.
     static int CheckCost(const std::vector<StringUtil::ItemEntry>& items, int64_t price);
+    // The requirement's entries; none for an empty or broken list (the reader says why).
+    static std::vector<StringUtil::ItemEntry> Items(const std::string& requirement);
     // Both payments, materials with no toasts and the price as a market payment; false, with
     // nothing taken, when either cannot be paid.
     static bool Pay(const std::vector<StringUtil::ItemEntry>& items, int64_t price);
@@ -103,6 +105,10 @@ protected:
     // The selection box moved onto the cell.
     void MoveSelectBox(eng::GameObject* item);
     void ShowFlagshipMarker(eng::GameObject* cell, int i, const Ship& ship);
+    // The detail texts and pictures of the build and the sale panels.
+    void FindShipDetails();
+    // Each content label "Tid_00" + 1..upTo shows the text of the id it holds.
+    void ReplaceTidLabels(int upTo);
     // Ship details shared by the build and the sale panels.
     void ShowShipDetails(const Ship& ship);
 };

@@ -17,11 +17,6 @@ namespace {
 bool Unlocked(const Ship& ship) {
     return !Grid::userData || Grid::userData->schoolScience.GetLockState(BuildType::ship, ship.shipConf.id);
 }
-
-std::vector<StringUtil::ItemEntry> Items(const std::string& requirement) {
-    if (requirement.empty()) return {};
-    return StringUtil::StringToItems(requirement).value_or(std::vector<StringUtil::ItemEntry>{});
-}
 }  // namespace
 
 void BuilShipUI::Awake() {
@@ -43,18 +38,7 @@ void BuilShipUI::Awake() {
 
 void BuilShipUI::AttributeAssignment() {
     FindCommonParts(PanelPath);
-    bgCollider = DialogParts::Find(bag, panelPath, "bgCollider");
-    qualityTxt = Detail("qualityTxt");
-    cabinTxt = Detail("cabinTxt");
-    yinqingtxt = Detail("yinqingtxt");
-    infoTxt = Detail("infoTxt");
-    hpTxt = Detail("hpTxt");
-    amrTxt = Detail("amrTxt");
-    minSailorTxt = Detail("minSailorTxt");
-    contentTxt = Detail("contentTxt");
-    nameTxt = Detail("nameTxt");
-    icon = Detail("icon");
-    quality = Detail("quality");
+    FindShipDetails();
 }
 
 void BuilShipUI::RefreshUI() {

@@ -18,11 +18,6 @@ namespace {
 bool Unlocked(const Equip& e) {
     return !Grid::userData || !e.equipConf || Grid::userData->schoolScience.GetLockState(BuildType::equip, e.equipConf->id);
 }
-
-std::vector<StringUtil::ItemEntry> Items(const std::string& requirement) {
-    if (requirement.empty()) return {};
-    return StringUtil::StringToItems(requirement).value_or(std::vector<StringUtil::ItemEntry>{});
-}
 }  // namespace
 
 void BuildEquipUI::Awake() {
@@ -49,13 +44,7 @@ void BuildEquipUI::AttributeAssignment() {
 
 void BuildEquipUI::InitTidTxt() {
     DialogParts::SetText(bag, panelPath, "titleTxt", LanguageUtil::get("Tid_103"));
-    eng::GameObject* content = Content.get();
-    if (!content) return;
-    for (int d = 1; d <= 3; ++d) {
-        eng::GameObject* label = content->FindDeep("Tid_00" + std::to_string(d));
-        auto* t = label ? label->GetComponent<eng::Text>() : nullptr;
-        if (t) t->SetText(LanguageUtil::get(t->text()));
-    }
+    ReplaceTidLabels(3);
 }
 
 void BuildEquipUI::updateCell(int index, int i, bool isNull) {

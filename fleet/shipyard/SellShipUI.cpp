@@ -45,18 +45,7 @@ void SellShipUI::Awake() {
 
 void SellShipUI::AttributeAssignment() {
     FindCommonParts(PanelPath);
-    bgCollider = DialogParts::Find(bag, panelPath, "bgCollider");
-    qualityTxt = Detail("qualityTxt");
-    cabinTxt = Detail("cabinTxt");
-    yinqingtxt = Detail("yinqingtxt");
-    infoTxt = Detail("infoTxt");
-    hpTxt = Detail("hpTxt");
-    amrTxt = Detail("amrTxt");
-    minSailorTxt = Detail("minSailorTxt");
-    contentTxt = Detail("contentTxt");
-    nameTxt = Detail("nameTxt");
-    icon = Detail("icon");
-    quality = Detail("quality");
+    FindShipDetails();
 }
 
 void SellShipUI::HideRequirement() { initRequirement(""); }

@@ -14,13 +14,6 @@
 
 REGISTER_COMPONENT(ShipLevelUpUI);
 
-namespace {
-std::vector<StringUtil::ItemEntry> Items(const std::string& requirement) {
-    if (requirement.empty()) return {};
-    return StringUtil::StringToItems(requirement).value_or(std::vector<StringUtil::ItemEntry>{});
-}
-}  // namespace
-
 void ShipLevelUpUI::Awake() {
     std::vector<std::shared_ptr<Ship>> ships;
     if (Grid::userData) ships = Grid::userData->team.ships;
@@ -57,15 +50,7 @@ void ShipLevelUpUI::AttributeAssignment() {
     quality = Detail("quality");
 }
 
-void ShipLevelUpUI::InitTidTxt() {
-    eng::GameObject* content = Content.get();
-    if (!content) return;
-    for (int d = 1; d <= 8; ++d) {
-        eng::GameObject* label = content->FindDeep("Tid_00" + std::to_string(d));
-        auto* t = label ? label->GetComponent<eng::Text>() : nullptr;
-        if (t) t->SetText(LanguageUtil::get(t->text()));
-    }
-}
+void ShipLevelUpUI::InitTidTxt() { ReplaceTidLabels(8); }
 
 void ShipLevelUpUI::onCellSelected(eng::GameObject* item) {
     BaseShipUI::onCellSelected(item);

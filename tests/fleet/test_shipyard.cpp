@@ -171,6 +171,23 @@ TEST_F(ShipyardTest, BuildingChecksInOrderThenPaysAndFillsTheBag) {
     EXPECT_EQ(Reminder(), Tx("Tid_650"));
 }
 
+TEST_F(ShipyardTest, TheRequirementShowsSixSlotsAtMostAndAnExactStockGreen) {
+    OpenYard();
+    TapHub("BuildShipBtn");
+    auto* ui = Open<BuilShipUI>();
+    ASSERT_TRUE(ui);
+    auto slot = [&](int i) { return ui->Content->FindDeep("item" + std::to_string(i)); };
+    User().materialBag.clear();
+    User().ChangeMaterialNum("6001", 12000, true);
+    ui->initRequirement("6001,12000;6002,1;6003,1;6004,1;6005,1;6006,1;6091,1");
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(slot(i)->activeSelf()) << i;
+    EXPECT_EQ(TextOf(slot(0)->FindDeep("numTxt")), "/12K");
+    EXPECT_EQ(slot(0)->FindDeep("needNumTxt")->GetComponent<eng::Text>()->color, eng::Color(0, 1, 0, 1)) << "held exactly";
+    EXPECT_EQ(slot(1)->FindDeep("needNumTxt")->GetComponent<eng::Text>()->color, Global::InsufficentRed);
+    ui->initRequirement("");
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(slot(i)->activeSelf()) << i;
+}
+
 TEST_F(ShipyardTest, MoneyInARequirementIsPaidBesidesThePriceOrNothingIsBuilt) {
     OpenYard();
     TapHub("BuildShipBtn");
@@ -211,7 +228,15 @@ TEST_F(ShipyardTest, ALevelUpCostsItsOwnRowRepairsAndShowsTheNextAtOnce) {
     const auto row1 = *Ship::GetUpgradegoInfo(ship->shipConf.rank, 1);
     const auto row2 = *Ship::GetUpgradegoInfo(ship->shipConf.rank, 2);
     EXPECT_EQ(Money(ui), std::to_string(row1.upgradegold));
+    // Asked with enough, short at the yes: no level for an unpaid step.
     Give(row1.material, row1.upgradegold);
+    EXPECT_TRUE(TapAction(ui));
+    User().money = row1.upgradegold - 1;
+    ASSERT_TRUE(Yes());
+    EXPECT_EQ(ship->lv, 1);
+    EXPECT_EQ(Reminder(), Tx("Tid_648"));
+    DropReminder();
+    User().money = row1.upgradegold;
     EXPECT_TRUE(TapAction(ui));
     ASSERT_TRUE(Yes());
     EXPECT_EQ(ship->lv, 2);
