@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "explore/WindUtil.h"
+#include "fleet/shipyard/NumberText.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
@@ -65,10 +66,7 @@ void TeamInfoUI::SetSlider(const std::string& name, float value) {
 
 std::string TeamInfoUI::PercentText(float share) {
     // The general form of a single: seven significant digits, no trailing zeros (0.3 is "30").
-    const float v = share * 100.0f;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", std::isfinite(v) ? static_cast<double>(v) : 0.0);
-    return std::string(buf) + "%";
+    return NumberText::Plain(share * 100.0f) + "%";
 }
 
 float TeamInfoUI::SliderValue(double part, double whole) {

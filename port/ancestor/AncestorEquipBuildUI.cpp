@@ -157,7 +157,7 @@ void AncestorEquipBuildUI::BuildOver() {
     ShowRequirement();
     HeadUI::UpdateMoneyUI();
     closeJudge();
-    yard::AddBuildEffect([] {
+    BaseShipUI::AddBuildEffect([] {
         if (AncestorEquipBuildUI::HasInstance()) AncestorEquipBuildUI::GetInstance()->ShowDialog();
     });
     AudioUtil::PlaySound("repair");

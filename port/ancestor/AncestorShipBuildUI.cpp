@@ -100,7 +100,7 @@ std::shared_ptr<eng::Sprite> AncestorShipBuildUI::GetIcon(const ShipConf& ship) 
 
 void AncestorShipBuildUI::RefreshUI() {
     eng::GameObject* root = panel.get();
-    auto at = [&](const char* name) { return yard::Below(root, "info", name); };
+    auto at = [&](const char* name) { return BaseShipUI::Below(root, "info", name); };
     auto whole = [](float v) { return std::to_string(static_cast<int64_t>(v)); };
     yard::SetText(at("hpTxt"), whole(data.edc));
     yard::SetText(at("qualityTxt"), data.rank);
@@ -170,7 +170,7 @@ void AncestorShipBuildUI::BuildShip() {
         return CommonUI::ReminderUIShow("Tid_832");
     }
     closeJudge();
-    yard::AddBuildEffect([] {
+    BaseShipUI::AddBuildEffect([] {
         if (AncestorShipBuildUI::HasInstance()) AncestorShipBuildUI::GetInstance()->ShowDiag();
         else NpcChatControl::ShowNpcChat("Tid_779");
     });

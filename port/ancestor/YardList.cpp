@@ -12,11 +12,6 @@
 
 namespace yard {
 
-eng::GameObject* Below(eng::GameObject* root, const std::string& parent, const std::string& child) {
-    eng::GameObject* p = root ? root->FindDeep(parent) : nullptr;
-    return p ? p->FindDeep(child) : nullptr;
-}
-
 void SetText(eng::GameObject* g, const std::string& text) {
     if (auto* t = g ? g->GetComponent<eng::Text>() : nullptr) t->SetText(text);
 }
@@ -27,7 +22,7 @@ void SetSprite(eng::GameObject* g, const std::string& path) {
 
 void HideRequirement(eng::GameObject* root) {
     for (int i = 0; i < kRequirementRows; ++i)
-        if (eng::GameObject* row = Below(root, "content", "item" + std::to_string(i))) row->SetActive(false);
+        if (eng::GameObject* row = BaseShipUI::Below(root, "content", "item" + std::to_string(i))) row->SetActive(false);
 }
 
 void ShowRequirement(eng::GameObject* root, const SaveMap<int32_t>& need) {
@@ -35,7 +30,7 @@ void ShowRequirement(eng::GameObject* root, const SaveMap<int32_t>& need) {
     int i = 0;
     for (const auto& [id, amount] : need) {
         if (i >= kRequirementRows) break;
-        eng::GameObject* row = Below(root, "content", "item" + std::to_string(i++));
+        eng::GameObject* row = BaseShipUI::Below(root, "content", "item" + std::to_string(i++));
         if (!row) continue;
         row->SetActive(true);
         const int32_t held = Grid::userData ? Grid::userData->GetMaterialNum(id) : 0;
@@ -47,15 +42,6 @@ void ShowRequirement(eng::GameObject* root, const SaveMap<int32_t>& need) {
             }
         SetText(row->FindDeep("numTxt"), "/" + std::to_string(held));
     }
-}
-
-void AddBuildEffect(Global::CallBack callback) {
-    eng::GameObject* effect = UIManager::PushUI("Port/ShipYard/ShipBuilding");
-    if (!effect) {
-        if (callback) callback();
-        return;
-    }
-    effect->AddComponent<EffectAutoDestoryWhenOver>()->InitData("ShipBuilding", std::move(callback), 1, true);
 }
 
 }  // namespace yard

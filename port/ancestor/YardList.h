@@ -5,6 +5,7 @@
 
 #include "data/save/SaveTypes.h"
 #include "engine/core/GameObject.h"
+#include "fleet/shipyard/BaseShipUI.h"
 #include "shell/core/Global.h"
 #include "shell/ui/UIHelper.h"
 
@@ -12,14 +13,9 @@ namespace yard {
 constexpr int kPage = 8;
 constexpr int kRequirementRows = 6;
 
-// "parent/child" below the panel's root, searched at any depth for the parent; the descendants
-// bag would give the first of the repeated names only.
-eng::GameObject* Below(eng::GameObject* root, const std::string& parent, const std::string& child);
 // Shows the requirement rows (icon, amount needed red when short, "/" + held) and hides the rest.
 void ShowRequirement(eng::GameObject* root, const SaveMap<int32_t>& need);
 void HideRequirement(eng::GameObject* root);
-// Pushes "Port/ShipYard/ShipBuilding", plays its clip once, then closes it and calls back.
-void AddBuildEffect(Global::CallBack callback);
 void SetText(eng::GameObject* g, const std::string& text);
 void SetSprite(eng::GameObject* g, const std::string& path);
 }  // namespace yard

@@ -42,7 +42,7 @@ public:
 
     void SetDefaultSelected() {
         if (pageList.empty()) return;
-        self().onCellSelected(Below(panel.get(), "PageFile", "item0"), 0);
+        self().onCellSelected(BaseShipUI::Below(panel.get(), "PageFile", "item0"), 0);
     }
 
 protected:
@@ -61,7 +61,7 @@ protected:
                 if (auto* button = b->GetComponent<eng::Button>())
                     button->onClick.Add([] { Derived::GetInstance()->Cancel(); });
         for (int i = 0; i < kPage; ++i)
-            if (eng::GameObject* item = Below(panel.get(), "PageFile", "item" + std::to_string(i)))
+            if (eng::GameObject* item = BaseShipUI::Below(panel.get(), "PageFile", "item" + std::to_string(i)))
                 if (auto* button = item->GetComponent<eng::Button>())
                     button->onClick.Add([item, i] { Derived::GetInstance()->onCellSelected(item, i); });
         DialogParts::OnClick(bag, Derived::PanelPath, "topBtn", [] { Derived::GetInstance()->PrePage(); });
@@ -76,7 +76,7 @@ protected:
         DialogParts::SetActive(bag, Derived::PanelPath, "nextBtn", pageList.HasNextPage());
         DialogParts::SetActive(bag, Derived::PanelPath, "topBtn", pageList.HasPreviousPage());
         for (int i = 0; i < kPage; ++i) {
-            eng::GameObject* item = Below(panel.get(), "PageFile", "item" + std::to_string(i));
+            eng::GameObject* item = BaseShipUI::Below(panel.get(), "PageFile", "item" + std::to_string(i));
             if (!item) continue;
             const bool shown = i < static_cast<int>(pageList.size());
             item->SetActive(shown);

@@ -202,5 +202,15 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "chatId_374", "chatId_22"})
         ids.push_back({"chatId_zh", t});
     for (const char* t : {"cmsg_nocard_1", "cmsg_chat_name_6005"}) ids.push_back({"cmsg_zh", t});
+    // the shipyard: its texts, the level row of the crew count, the sale chat and the research locks
+    for (const char* t : {"Tid_100", "Tid_101", "Tid_102", "Tid_103", "Tid_104", "Tid_411", "Tid_650", "Tid_747", "Tid_855",
+                          "Tid_410", "Tid_753", "Tid_754", "Tid_655", "Tid_755", "Tid_656"})
+        ids.push_back({"zh", t});
+    for (const char* t : {"chatId_15", "chatId_182", "chatId_186", "chatId_191", "chatId_192", "chatId_193", "chatId_194",
+                          "chatId_195", "chatId_196", "chatId_197", "chatId_198", "chatId_87"})
+        ids.push_back({"chatId_zh", t});
+    ids.push_back({"upgradego", "1"});
+    ids.push_back({"shiliTaskTalk", "sellShip"});
+    ids.push_back({"equip", "1615"});
     return ids;
 }

@@ -86,6 +86,7 @@ const RegisterReferenceCheck kStreetChecks([](CheckContext& c) {
     CheckPlots(r);
     CheckNoMoney(r, "ship", "requirement");
     CheckNoMoney(r, "equip", "e_invitaion");
+    CheckNoMoney(r, "upgradego", "material");
 });
 
 }  // namespace
