@@ -179,5 +179,10 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "Tid_329", "Tid_506", "Tid_801", "Tid_462", "Tid_166", "Tid_164", "Tid_921", "Tid_922",
                           "Tid_923", "Tid_1099", "Tid_science_btn"})
         ids.push_back({"zh", t});
+    // The story prompts and the rating question after "mainstory_30".
+    for (const char* t : {"Tid_758", "Tid_759", "Tid_760", "Tid_793", "Tid_1076", "Tid_1077", "chatId_143", "chatId_420",
+                          "chatId_409", "chatId_419"})
+        ids.push_back({"zh", t});
+    for (const char* t : {"chatId_86"}) ids.push_back({"chatId_zh", t});
     return ids;
 }
