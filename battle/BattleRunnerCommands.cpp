@@ -72,16 +72,19 @@ std::shared_ptr<Npcfleet> FleetOf(const std::string& table, const std::string& i
     return fleet;
 }
 
-// Won fights the sea's task hooks counted, while no story owns those hooks.
+// Won fights the task book counted.
 struct Kills {
     int pirate = 0, mfleet = 0, monster = 0;
 };
 Kills g_kills;
 
+// Beside the task book's own counters, never in their place.
 void CountKills() {
-    if (!TaskBag::killPirate) TaskBag::killPirate = [] { ++g_kills.pirate; };
-    if (!TaskBag::killMfleet) TaskBag::killMfleet = [] { ++g_kills.mfleet; };
-    if (!TaskBag::killMonster) TaskBag::killMonster = [] { ++g_kills.monster; };
+    TaskBag::killCounted = [](NpcTypeName_TypeId kind) {
+        if (kind == NpcTypeName_TypeId::pirateFleet) ++g_kills.pirate;
+        else if (kind == NpcTypeName_TypeId::merchantFleet) ++g_kills.mfleet;
+        else if (kind == NpcTypeName_TypeId::monster) ++g_kills.monster;
+    };
 }
 
 const char* CameraMode(const BattleSceneManager& m) {

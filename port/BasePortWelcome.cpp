@@ -121,16 +121,13 @@ void BasePortWelcome::ShowUpdata() {
 void BasePortWelcome::ShowStoryReminder() {
     if (buildId != PortBuildId::wharf || !Grid::userData) return;
     if (TaskBag::SideTaskCheck()) return;
-    const std::optional<std::string>& step = Grid::userData->task.curStoryId;
+    const std::shared_ptr<Story> story = Grid::userData->task.story;
+    if (!story) return;
+    std::optional<StoryConf> step = story->GetConf();
     if (!step) return;
-    std::optional<rows::FoundRow> row = rows::FindRow(StoryConf::kTable, *step);
-    if (!row) return;
-    const std::string target = Cell(*row->row, "portinfo");
+    const std::string& target = step->portinfo;
     if (target.empty() || target == "0") return;
-    static const JsonDataManager::Json kEmpty = JsonDataManager::Json::object();
-    auto status = row->row->find("status");
-    Story story{*step};
-    if (!TaskBag::IfTriggerStory(status != row->row->end() ? *status : kEmpty, nullptr, &story)) return;
+    if (!TaskBag::IfTriggerStory(step->status, nullptr, story.get())) return;
     std::optional<PortConf> conf = PortConf::ById(target);
     if (!conf) return;
     std::optional<MapConf> map = MapConf::ById(conf->area);

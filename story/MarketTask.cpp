@@ -8,7 +8,10 @@
 #include "story/TaskBag.h"
 #include "world/GoodStuct.h"
 
-MarketTask::MarketTask(MarketTaskConf row) : conf(std::move(row)), receiverLocality(conf.port) {
+MarketTask::MarketTask(MarketTaskConf row) : BaseTask(TaskType::markettask), marketTaskConf(std::move(row)) {
+    id = marketTaskConf.id;
+    receiverLocality = marketTaskConf.port;
+    const MarketTaskConf& conf = marketTaskConf;
     // Every type's last parameter is its target count; a discovery report is one report.
     if (conf.type == "3") num = 1;
     else if (!conf.state.empty()) {
@@ -27,6 +30,7 @@ void MarketTask::GetTask() {
 void MarketTask::FinishTask() {
     if (!Grid::userData) return;
     UserData& user = *Grid::userData;
+    const MarketTaskConf& conf = marketTaskConf;
     if (conf.type == "2" && conf.state.size() >= 3) {
         GoodStuct goods;
         goods.id = conf.state[2];
@@ -36,4 +40,8 @@ void MarketTask::FinishTask() {
     if (auto award = StringUtil::StringToDic(conf.award))
         for (const auto& [id, n] : *award) user.ChangeMaterialNum(id, n);
     user.task.marketTask.reset();
+}
+
+void MarketTask::GiveUpTask() {
+    if (Grid::userData) Grid::userData->task.marketTask.reset();
 }

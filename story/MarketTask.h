@@ -1,26 +1,42 @@
 #pragma once
-// A market task of a port's street, made from a row of table "marketTask". So far what the
-// street's market-task NPC asks of it; its counting comes with the task book, which also saves it.
+// A market task of a port's street, made from a row of table "marketTask". The task keeps its row
+// whole in the save, so a later change of the table leaves a held task as it was given.
 #include <cstdint>
 #include <string>
 
 #include "data/rows/story/MarketTaskConf.h"
+#include "story/BaseTask.h"
 
-class MarketTask {
+class MarketTask : public BaseTask {
 public:
-    MarketTaskConf conf;
-    std::string receiverLocality;  // the port of the row
-    int64_t num = 0;       // the target
-    int64_t progress = 0;
+    // ---- saved, after the base members ----
+    MarketTaskConf marketTaskConf;
+    std::string discovryID;
+    std::string monsterIconId;
 
-    MarketTask() = default;
+    MarketTask(const MarketTask&) = default;
+    MarketTask(MarketTask&&) = default;
+    MarketTask& operator=(MarketTask&&) = default;
+    MarketTask& operator=(const MarketTask& other) {
+        if (this != &other) *this = MarketTask(other);
+        return *this;
+    }
+    MarketTask() : BaseTask(TaskType::markettask) {}
     explicit MarketTask(MarketTaskConf row);
 
-    // The target is above 0 and the progress has reached it.
-    bool Completed() const { return num > 0 && progress >= num; }
     // Becomes the player's market task.
-    void GetTask();
+    void GetTask() override;
     // A goods task hands its goods in from the cargo; the award is paid; the player's market task
     // is cleared.
-    void FinishTask();
+    void FinishTask() override;
+    void FailTask() override {}
+    // Dropped without reward or loss.
+    void GiveUpTask() override;
+
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        SaveBaseMembers(self, v);
+        v("marketTaskConf", self.marketTaskConf);
+        v("discovryID", self.discovryID);
+        v("monsterIconId", self.monsterIconId);
+    }
 };

@@ -8,22 +8,32 @@
 
 #include "data/rows/story/RankTaskConf.h"
 #include "shell/util/StandInHook.h"
+#include "story/BaseTask.h"
 
-class RankTask {
+enum class TaskStatus : int32_t { underway = 0, finished = 1, overtime = 2 };
+template <> struct SaveJson::SaveEnum<TaskStatus> : SaveJson::EnumRange<0, 2> {};
+
+class RankTask : public BaseTask {
 public:
-    // ---- saved ----
-    std::string id;
+    // ---- saved, after the base members ----
+    TaskStatus taskStatus = TaskStatus::underway;
+    int32_t alaisPortNum = 0;
+    int32_t investPort = 0;  // ports invested in while the task runs
 
-    RankTask() = default;
-    explicit RankTask(std::string id) : id(std::move(id)) {}
-    virtual ~RankTask() = default;
     RankTask(const RankTask&) = default;
-    RankTask& operator=(const RankTask&) = default;
+    RankTask(RankTask&&) = default;
+    RankTask& operator=(RankTask&&) = default;
+    RankTask& operator=(const RankTask& other) {
+        if (this != &other) *this = RankTask(other);
+        return *this;
+    }
+    RankTask() : BaseTask(TaskType::ranktask) {}
+    explicit RankTask(std::string rowId) : BaseTask(TaskType::ranktask) { id = std::move(rowId); }
 
     // Its row, read when asked; none (after the row reader's error line) for an unknown id.
     std::optional<RankTaskConf> GetConf() const { return RankTaskConf::ById(id); }
     // Gives the task up: its loss is taken as a gift, every count of it a deduction.
-    virtual void GiveUpTask();
+    void GiveUpTask() override;
     // The loss list with every count made a deduction, however the row writes its sign; none
     // (after an error line) for a broken list.
     static std::optional<std::string> Penalty(const std::string& loss);
@@ -41,5 +51,10 @@ public:
     static void CountInvestPort();
     inline static StandInHook<void()> countInvestPort;
 
-    template <class Self, class V> static void SaveMembers(Self& self, V& v) { v("id", self.id); }
+    template <class Self, class V> static void SaveMembers(Self& self, V& v) {
+        SaveBaseMembers(self, v);
+        v("taskStatus", self.taskStatus);
+        v("alaisPortNum", self.alaisPortNum);
+        v("investPort", self.investPort);
+    }
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The task book (UserData.task). So far the gift a closed chat hands over and the start of a new
-// game's stories; the running stories and the task lists come with the story subsystem.
+// The task book (UserData.task): the waiting main-story step and its chain, the side stories, the
+// rank, yearly and market tasks; the story hook every feature reports its events to, the trigger
+// conditions, the kill counters and the reward lists.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,51 +9,73 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "data/rows/Enums.h"
 #include "shell/util/StandInHook.h"
 #include "story/AnnualTask.h"
+#include "story/MarketTask.h"
 #include "story/RankTask.h"
-
-class Story;
-class SideStory;
-class MarketTask;
+#include "story/SideStory.h"
+#include "story/Story.h"
 
 class TaskBag {
 public:
     inline static const std::string kFirstMainStory = "mainstory_1";
 
     // Saved, in this order.
-    std::optional<std::string> curStoryId;             // the main story step; none before a game starts
-    std::vector<std::string> sideStorysToTrigger;      // side-story ids waiting for their trigger
-    std::shared_ptr<RankTask> ranktask;                 // the rank task under way; none without one
-    // The yearly task, or none. Not saved until the task book that offers it is built.
-    std::shared_ptr<AnnualTask> annualTask;
-    // The market task taken at a street, or none. Not saved until the task book is built.
-    std::shared_ptr<MarketTask> marketTask;
+    std::vector<SideStory> sideStorys;           // side stories under way
+    std::vector<SideStory> sideStorysToTrigger;  // side-story steps waiting for their trigger
+    std::vector<std::string> finishSideStorys;   // side-story steps begun; never offered again
+    std::optional<std::string> curStoryId;       // the waiting step's lead; none before a game starts
+    std::shared_ptr<Story> story;                // the waiting main-story step; none before a game starts
+    std::shared_ptr<RankTask> ranktask;          // the rank task under way; none without one
+    std::shared_ptr<AnnualTask> annualTask;      // the yearly task, or none
+    std::shared_ptr<MarketTask> marketTask;      // the market task taken at a street, or none
 
-    // A new game: every "sidestory" row of stype "1", in key order, waits for its trigger; the
-    // main story begins at "mainstory_1".
+    // A new game: every "sidestory" row of stype "1", in table order, waits for its trigger; the
+    // main story waits at "mainstory_1".
     void InitTask();
-    // After a load: the task lists rebuilt from the saved ids. Comes with the story book.
+    // After a load: "sidestory" rows of stype "1" that are neither begun nor held wait as well;
+    // an empty curStoryId is the waiting step's lead; a yearly task without its rank is dropped.
     void InitNewTask();
+    // Row `id` of "story" becomes the waiting step (fresh counters) and curStoryId its lead; an id
+    // the table lacks changes nothing.
+    void SetMainStory(const std::string& id);
+    // The step that played last (the waiting step's lead), read afresh; none without a step.
+    std::shared_ptr<Story> GetLastStory() const;
 
-    // Story begins are reported until the story book is wired in.
+    // The chain moves on past `story`, the step of the player's task book that has just played.
     static void BeginNewStory(const Story& story);
     static void BeginNewSideStory(const SideStory& sideStory);
-    // Grants a gift list ("kind,count" entries joined by ";"): "0" or none grant nothing; an item
-    // id (digits, or a gem) goes to UserData::ChangeMaterialNum with its toast; other kinds are
-    // reported until their rewards are built. A broken list grants nothing.
+    // Gives an active side story up: its waiting next step goes with it; its id stays begun.
+    void GiveUpSideStory(const SideStory& sideStory);
+    // Applies a reward list ("code,field,..." entries joined by ";") left to right, without
+    // rollback: "0" or none give nothing; a broken entry is skipped with an error line.
     static void SetGift(const std::string& gift);
+
+    // The main-story half of the hook.
+    static bool CheckMainStory(const std::string& event, const std::string& id, const std::string& id2,
+                               const std::function<void()>& callback, CountryType country, bool showNormalTalk);
+    // The market task's progress on an event; its owner counts it.
+    static void CheckMarketTask(const std::string& event, const std::string& id, const std::string& id2);
+
+    // Starts story battle `battleId` (a "storybattle" row) and loads the battle scene.
+    static void StoryBattle(const std::string& battleId);
+
+    // The kill counters' bodies; the hooks below stand in front of them for tests. Every counted
+    // kill is also told to `killCounted` (the runner's own counts).
+    static void CountPirateKill();
+    static void CountMfleetKill();
+    static void CountMonsterKill();
+    inline static std::function<void(NpcTypeName_TypeId)> killCounted;
 
     // One day off every running side story of Grid.userData.task: the days left of each, last to
     // first. Empty until the side stories run; a test or their owner may install `sideTaskConsume`.
     static std::vector<int32_t> SideTaskConsume();
     inline static StandInHook<std::vector<int32_t>()> sideTaskConsume;
 
-    // The story hook: whether a story step took event `event` (with its ids and nation) and will
-    // speak. False until the stories are wired in; their owner or a test installs `checkStory`.
+    // The story hook: the waiting main-story step, else the waiting side stories, take event
+    // `event` (place `id`, sub `id2`, nation); the yearly and market tasks count it either way.
+    // True when a step took it or the battle chat spoke. A test may install `checkStory`.
     static bool CheckStory(const std::string& event, const std::string& id, const std::string& id2,
                            const std::function<void()>& callback, CountryType country, bool showNormalTalk);
     inline static StandInHook<bool(const std::string&, const std::string&, const std::string&,
@@ -62,7 +85,7 @@ public:
     // one is settled, else the next is offered. Nothing until the rank tasks install `rankTaskTrigger`.
     static void RankTaskTrigger();
     inline static StandInHook<void()> rankTaskTrigger;
-    // Task counts of won sea battles; nothing until the task lists run.
+    // One beaten fleet into every side story under way and the waiting main-story step.
     static void KillPirate();
     static void KillMfleet();
     static void KillMonster();
@@ -72,7 +95,7 @@ public:
 
     // The port's questions to the story, each answering as none until the stories are wired in;
     // their owner or a test installs the entry beside it.
-    // The current main-story step is the arrival at this port and its reward is a story battle.
+    // The waiting main-story step is the arrival at this port and its reward is a story battle.
     static bool JudgeEnterPortFight();
     inline static StandInHook<bool()> judgeEnterPortFight;
     // Marks the rank task under way finished when its condition holds.
@@ -95,14 +118,19 @@ public:
     static bool CanGetNewSideTask();
     inline static StandInHook<int()> activeSideStories;
     inline static StandInHook<bool()> sideTaskCheck;
-    // Whether every condition of `status` (a story row's condition map) holds: true for an empty
-    // map; until the conditions are built, false for any condition.
-    static bool IfTriggerStory(const nlohmann::ordered_json& status, const SideStory* sideStory, const Story* story);
-    inline static StandInHook<bool(const nlohmann::ordered_json&, const SideStory*, const Story*)> ifTriggerStory;
+    // Whether every condition of `status` (a story row's condition map) holds, for side step
+    // `sideStory` or the waiting main step `story`: true for an empty map.
+    static bool IfTriggerStory(const rows::Dict<std::string>& status, const SideStory* sideStory, const Story* story);
+    inline static StandInHook<bool(const rows::Dict<std::string>&, const SideStory*, const Story*)> ifTriggerStory;
 
     template <class Self, class V> static void SaveMembers(Self& self, V& v) {
-        v("curStoryId", self.curStoryId);
+        v("sideStorys", self.sideStorys);
         v("sideStorysToTrigger", self.sideStorysToTrigger);
+        v("finishSideStorys", self.finishSideStorys);
+        v("curStoryId", self.curStoryId);
+        v("story", self.story);
         v("ranktask", self.ranktask);
+        v("annualTask", self.annualTask);
+        v("marketTask", self.marketTask);
     }
 };

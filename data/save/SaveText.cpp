@@ -17,6 +17,7 @@
 #include "engine/platform/Settings.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
+#include "story/TaskBag.h"
 
 namespace SaveText {
 
@@ -31,11 +32,56 @@ size_t CapSetting(const char* key, int64_t fallback) {
     return static_cast<size_t>(fallback);
 }
 
-// One step brings a parsed text from format n to n + 1; step i is the one from format i + 1. The
-// Parts' own format is 1, so there are none yet.
+// One step brings a parsed text from format n to n + 1; step i is the one from format i + 1.
 using Migration = std::function<bool(Json& text, std::string& error)>;
+
+// Format 1 kept the task book as ids: the current main step, the waiting side-story ids and the
+// rank task's id. Each becomes the task object its id makes, and the current step's lead becomes
+// "curStoryId"; what a row no longer backs is named in a warning.
+bool TaskBookAsTasks(Json& j, std::string&) {
+    auto t = j.find("task");
+    if (t == j.end() || !t->is_object()) return true;
+    Json& task = *t;
+    auto cur = task.find("curStoryId");
+    if (cur != task.end() && cur->is_string()) {
+        const std::string step = cur->get<std::string>();
+        task["story"] = SaveJson::ToJson(Story(step));
+        std::optional<StoryConf> conf = rows::TableHas(StoryConf::kTable, step) ? StoryConf::ById(step) : std::nullopt;
+        if (conf) task["curStoryId"] = conf->leadstory;
+        else eng::Log::Warning("save: task.curStoryId: no row \"", step, "\" in table \"story\"; its lead is not known");
+    }
+    auto waiting = task.find("sideStorysToTrigger");
+    if (waiting != task.end() && waiting->is_array()) {
+        Json tasks = Json::array();
+        for (const Json& id : *waiting) {
+            if (!id.is_string()) {
+                tasks.push_back(id);  // the reader names it
+                continue;
+            }
+            const std::string step = id.get<std::string>();
+            if (rows::TableHas(SideStoryConf::kTable, step))
+                tasks.push_back(SaveJson::ToJson(SideStory(step)));
+            else
+                eng::Log::Warning("save: task.sideStorysToTrigger: no row \"", step, "\" in table \"sidestory\"; dropped");
+        }
+        *waiting = std::move(tasks);
+    }
+    auto rank = task.find("ranktask");
+    if (rank != task.end() && rank->is_object()) {
+        RankTask held;
+        auto id = rank->find("id");
+        if (id != rank->end() && id->is_string()) held.id = id->get<std::string>();
+        *rank = SaveJson::ToJson(held);
+    }
+    for (const char* list : {"sideStorys", "sideStorysToTrigger", "finishSideStorys"})
+        if (!task.contains(list)) task[list] = Json::array();
+    for (const char* held : {"story", "ranktask", "annualTask", "marketTask"})
+        if (!task.contains(held)) task[held] = nullptr;
+    return true;
+}
+
 const std::vector<Migration>& Migrations() {
-    static const std::vector<Migration> steps;
+    static const std::vector<Migration> steps{TaskBookAsTasks};
     return steps;
 }
 static_assert(kSaveFormat >= 1);
@@ -158,7 +204,27 @@ bool CheckShip(const Ship& ship, const std::string& at, std::string& error) {
     return true;
 }
 
+// Each slot of the task book holds its own kind of task.
+bool CheckTaskKinds(const TaskBag& task, std::string& error) {
+    auto kind = [&](const BaseTask& t, TaskType want, const std::string& at) {
+        if (t.taskType == want) return true;
+        error = at + ".taskType: " + std::to_string(static_cast<int32_t>(t.taskType)) + " is not the kind this slot holds (" +
+                std::to_string(static_cast<int32_t>(want)) + ")";
+        return false;
+    };
+    for (size_t i = 0; i < task.sideStorys.size(); ++i)
+        if (!kind(task.sideStorys[i], TaskType::sidestory, "task.sideStorys[" + std::to_string(i) + "]")) return false;
+    for (size_t i = 0; i < task.sideStorysToTrigger.size(); ++i)
+        if (!kind(task.sideStorysToTrigger[i], TaskType::sidestory, "task.sideStorysToTrigger[" + std::to_string(i) + "]"))
+            return false;
+    if (task.story && !kind(*task.story, TaskType::story, "task.story")) return false;
+    if (task.ranktask && !kind(*task.ranktask, TaskType::ranktask, "task.ranktask")) return false;
+    if (task.marketTask && !kind(*task.marketTask, TaskType::markettask, "task.marketTask")) return false;
+    return true;
+}
+
 bool CheckRows(const UserData& ud, std::string& error) {
+    if (!CheckTaskKinds(ud.task, error)) return false;
     for (size_t i = 0; i < ud.team.ships.size(); ++i)
         if (ud.team.ships[i] && !CheckShip(*ud.team.ships[i], "team.ships[" + std::to_string(i) + "]", error))
             return false;

@@ -21,7 +21,7 @@ class TryTrainbag;
 namespace SaveText {
 
 // The format the writer stamps. A text without the member is format 1.
-inline constexpr int32_t kSaveFormat = 1;
+inline constexpr int32_t kSaveFormat = 2;
 inline constexpr const char* kFormatMember = "saveFormat";
 
 // Size caps: the server's own settings, so the game never writes what the server would refuse.

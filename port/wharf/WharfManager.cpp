@@ -69,18 +69,12 @@ bool WharfManager::StoryHolds(const StoryConf& step, const std::string& portId, 
 
 bool WharfManager::StoryHoldsFleet() {
     if (!Grid::userData) return false;
-    const std::optional<std::string>& step = Grid::userData->task.curStoryId;
-    if (!step) return false;
-    std::optional<StoryConf> conf = StoryConf::ById(*step);
+    const std::shared_ptr<Story> story = Grid::userData->task.story;
+    if (!story) return false;
+    std::optional<StoryConf> conf = story->GetConf();
     if (!conf) return false;
-    return StoryHolds(*conf, PortSceneInitData::portTypeId.value_or(""), [&step] {
-        std::optional<rows::FoundRow> row = rows::FindRow(StoryConf::kTable, *step);
-        static const JsonDataManager::Json kEmpty = JsonDataManager::Json::object();
-        auto status = row ? row->row->find("status") : kEmpty.end();
-        const bool hasStatus = row && status != row->row->end();
-        Story story{*step};
-        return TaskBag::IfTriggerStory(hasStatus ? *status : kEmpty, nullptr, &story);
-    });
+    return StoryHolds(*conf, PortSceneInitData::portTypeId.value_or(""),
+                      [&] { return TaskBag::IfTriggerStory(conf->status, nullptr, story.get()); });
 }
 
 void WharfManager::ExitPortBtn() {

@@ -84,6 +84,8 @@ TEST_F(SaveCorpusTest, ANewGame) {
     ASSERT_TRUE(section->portList.count("32221"));
     EXPECT_TRUE(section->portList.at("32221")->isFind);
     EXPECT_FALSE(section->mistyInfo);  // unpacked into the grid
+    ASSERT_TRUE(ud->task.story);
+    EXPECT_EQ(ud->task.story->id, "mainstory_1");
     EXPECT_EQ(ud->task.curStoryId, std::optional<std::string>("mainstory_1"));
     SavesAgree(*ud);
 }

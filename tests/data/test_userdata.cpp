@@ -107,7 +107,9 @@ TEST_F(UserDataTest, NewGameSetsUpTheStartSectionPortAndFleet) {
     for (const auto& [key, row] : JsonDataManager::getData("sidestory")->items())
         if (row.value("stype", "") == "1") waiting.push_back(key);
     EXPECT_FALSE(waiting.empty());
-    EXPECT_EQ(u.task.sideStorysToTrigger, waiting);
+    std::vector<std::string> held;
+    for (const SideStory& s : u.task.sideStorysToTrigger) held.push_back(s.id);
+    EXPECT_EQ(held, waiting);
 }
 
 TEST_F(UserDataTest, NewGameWithoutALoadedSectionStillSetsUpTheRest) {

@@ -212,5 +212,10 @@ inline std::vector<rows::NamedId> NamedIds() {
     ids.push_back({"upgradego", "1"});
     ids.push_back({"shiliTaskTalk", "sellShip"});
     ids.push_back({"equip", "1615"});
+    // The story prompts and the rating question after "mainstory_30".
+    for (const char* t : {"Tid_758", "Tid_759", "Tid_760", "Tid_793", "Tid_1076", "Tid_1077", "chatId_143", "chatId_420",
+                          "chatId_409", "chatId_419"})
+        ids.push_back({"zh", t});
+    for (const char* t : {"chatId_86"}) ids.push_back({"chatId_zh", t});
     return ids;
 }

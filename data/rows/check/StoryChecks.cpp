@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/rows/check/RefChecks.h"
+#include "data/rows/story/BaseTaskConf.h"
 #include "data/rows/story/MarketTaskConf.h"
 
 namespace rows {
@@ -13,9 +14,12 @@ namespace {
 void Reward(RefChecks& r, const std::string& table, const std::string& key, const Json& row, const char* column) {
     auto cell = RefChecks::Cell(row, column);
     if (!cell || cell->empty() || *cell == "0") return;
+    int battles = 0;
     for (auto& entry : Split(*cell, ';')) {
         auto f = SplitComma(entry);
         const std::string& code = f[0];
+        if (code == "3" && ++battles == 2)
+            r.Err(table, key, column, "names a second story battle: one scene change at a time");
         auto need = [&](size_t n) {
             if (f.size() >= n) return true;
             r.Err(table, key, column, "entry \"" + CutCell(entry) + "\" lacks fields that code \"" + CutCell(code) + "\" reads");
@@ -64,12 +68,48 @@ void Reward(RefChecks& r, const std::string& table, const std::string& key, cons
     }
 }
 
+
+// Conditions whose parameter is a list: pairs for "18" and "24", sea area and count for "26"/"27".
+void Status(RefChecks& r, const std::string& table, const std::string& key, const Json& row) {
+    auto cell = RefChecks::Cell(row, "status");
+    if (!cell) return;
+    for (const auto& [code, param] : BaseTaskConf::ReadStatus(*cell)) {
+        const size_t n = SplitComma(param).size();
+        if ((code == "18" || code == "24") && n % 2 != 0)
+            r.Err(table, key, "status", "code \"" + code + "\" reads id,amount pairs; \"" + CutCell(param) + "\" has " +
+                                            std::to_string(n) + " fields");
+        if ((code == "26" || code == "27") && n != 2)
+            r.Err(table, key, "status", "code \"" + code + "\" reads sea area,count; \"" + CutCell(param) + "\" has " +
+                                            std::to_string(n) + " fields");
+    }
+}
+
+// The event codes the game reports to the story hook.
+bool Reported(const std::string& code) {
+    static const std::set<std::string> kReported = {"1", "2", "3", "4", "5", "6", "7", "9", "10", "11", "12", "13", "14"};
+    return kReported.count(code) > 0;
+}
+
+void CheckStoryBattles(RefChecks& r) {
+    r.Each("storybattle", [&](const std::string& key, const Json& row) {
+        r.RefCell("storybattle", key, row, "enemyfleet", "sfleet");
+        r.RefCell("storybattle", key, row, "playfleet", "sfleet", {"0"});
+        auto kind = RefChecks::Cell(row, "enemyType");
+        if (kind) r.Int("storybattle", key, "enemyType", *kind, "the enemy kind");
+        auto play = RefChecks::Cell(row, "playfleet");
+        // A scripted fleet wins with no loot panel: a merchant or treasure fleet would want one.
+        if (play && *play != "0" && kind && (*kind == "2" || *kind == "9"))
+            r.Err("storybattle", key, "enemyType", "\"" + *kind + "\" is a fleet with loot; a scripted battle shows none");
+    });
+}
+
 void CheckStory(RefChecks& r) {
     r.Each("story", [&](const std::string& key, const Json& row) {
         r.RefCell("story", key, row, "chatid", "talk");
         r.RefCell("story", key, row, "nextstory", "story", {"0"});
         r.RefCell("story", key, row, "leadstory", "story");  // the story prompt shows it
         Reward(r, "story", key, row, "gift");
+        Status(r, "story", key, row);
     });
     // The chain the task book walks from the first step must end, at "0".
     if (r.Has("story", "mainstory_1")) {
@@ -83,6 +123,15 @@ void CheckStory(RefChecks& r) {
             }
             const Json& row = (*t)[at];
             auto next = row.is_object() ? RefChecks::Cell(row, "nextstory") : std::nullopt;
+            if (next && *next == "0") {
+                // The last step stays waiting and plays again at every match: nothing may report it.
+                auto type = RefChecks::Cell(row, "type");
+                std::vector<std::string> parts = type ? SplitComma(*type) : std::vector<std::string>{};
+                std::string code = parts.empty() ? std::string() : parts[0];
+                if (Reported(code))
+                    r.Err("story", at, "type", "the last step waits for event \"" + CutCell(code) +
+                                                   "\", which the game reports: it would play again and again");
+            }
             if (!next || *next == "0") break;
             at = *next;  // a step that is missing has been reported above
         }
@@ -92,6 +141,7 @@ void CheckStory(RefChecks& r) {
         r.RefCell("sidestory", key, row, "nextstory", "sidestory", {"0"});
         r.RefCell("sidestory", key, row, "leadstory", "sidestory", {"0"});
         Reward(r, "sidestory", key, row, "gift");
+        Status(r, "sidestory", key, row);
     });
     r.Each("ranktask", [&](const std::string& key, const Json& row) {
         r.RefCell("ranktask", key, row, "nation", "country");
@@ -154,6 +204,7 @@ void CheckDialogues(RefChecks& r) {
 const RegisterReferenceCheck kStoryChecks([](CheckContext& c) {
     RefChecks r(c);
     CheckStory(r);
+    CheckStoryBattles(r);
     CheckMarketTasks(r);
     CheckDialogues(r);
 });
