@@ -71,11 +71,11 @@ bool RogueLikeCardBag::Init(bool isTryTrain) {
     }
     next.hp = next.curhp = Global::MaxHp;
 
-    auto ports = JsonDataManager::getData("port");
-    if (!ports || !ports->is_object()) {
-        eng::Log::Error("table \"port\" cannot be read: no card run");
-        return false;
-    }
+    // A table that is not there has said so as it was read, and places nothing; a row that does
+    // not read stops the run.
+    static const rows::Json kNoRows = rows::Json::object();
+    auto portTable = JsonDataManager::getData("port");
+    const rows::Json* ports = portTable && portTable->is_object() ? portTable.get() : &kNoRows;
     for (auto it = ports->begin(); it != ports->end(); ++it) {
         const std::string* npc = TextCell(*it, "newcardNPC");
         if (!npc || *npc != "1") continue;
@@ -120,10 +120,7 @@ void RogueLikeCardBag::Place(const std::string& port, const std::string& what) {
 bool RogueLikeCardBag::CreatRandomEnemy(bool isTryTrain) {
     const std::string& modeTable = isTryTrain ? Roguelikecardbattleconf::kTrialTable : Roguelikecardbattleconf::kTable;
     auto table = JsonDataManager::getData(modeTable);
-    if (!table || !table->is_object()) {
-        eng::Log::Error("table \"", modeTable, "\" cannot be read: no card run");
-        return false;
-    }
+    if (!table || !table->is_object() || table->empty()) return true;  // no enemies to place
     auto first = Roguelikecardbattleconf::ById(kFirstEnemy, isTryTrain);
     if (!first) return false;
     eventDic[kFirstPort] = kFirstEnemy;
@@ -156,10 +153,7 @@ bool RogueLikeCardBag::AreaEvent(const std::string& area, const std::string& eve
 bool RogueLikeCardBag::CreateRandomEvent(bool isTryTrain) {
     const std::string& modeTable = isTryTrain ? RoguelikecardeventConf::kTrialTable : RoguelikecardeventConf::kTable;
     auto table = JsonDataManager::getData(modeTable);
-    if (!table || !table->is_object()) {
-        eng::Log::Error("table \"", modeTable, "\" cannot be read: no card run");
-        return false;
-    }
+    if (!table || !table->is_object()) return true;  // no events to place
     std::vector<RoguelikecardeventConf> taking;
     for (auto it = table->begin(); it != table->end(); ++it) {
         auto row = RoguelikecardeventConf::ById(it.key(), isTryTrain);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/rows/cards/Roguelikecardbattleconf.h"
+#include "data/rows/cards/RoguelikecarddropConf.h"
 #include "data/rows/cards/RoguelikecardeventConf.h"
 #include "engine/core/Log.h"
 #include "shell/util/MathUtil.h"
