@@ -87,9 +87,16 @@ bool Done(ScriptRunner::Context& c, std::string& e) {
     std::vector<std::string> args = c.args;
     bool trial = false;
     TakeMode(args, trial);
-    if (args.size() != 1) return e = "needs [street|trial] PORT", false;
+    if (args.size() != 1) return e = "needs [street|trial] PORT|#N", false;
     RogueLikeCardBag* bag = RunOf(trial, e);
     if (!bag) return false;
+    // #N: the N-th port the trial map shows, for scripts that cannot know the drawn ports.
+    if (args[0].size() > 1 && args[0][0] == '#') {
+        int n = 0;
+        if (!trial || !ReadInt(args[0].substr(1), n) || n < 1 || n > static_cast<int>(Grid::tryTrainbag->curExecuteEvent.size()))
+            return e = "\"" + args[0] + "\" names no shown port of the trial", false;
+        args[0] = Grid::tryTrainbag->curExecuteEvent[n - 1];
+    }
     if (!bag->eventDic.contains(args[0])) return e = "port \"" + args[0] + "\" holds nothing in this run", false;
     if (trial) Grid::tryTrainbag->PortRemoveEvent(args[0]);
     else bag->PortRemoveEvent(args[0]);
@@ -217,7 +224,9 @@ bool Draw(ScriptRunner::Context& c, std::string& e) {
     }
     if (result.empty()) result = "none";
     std::string key = (trial ? "trial " : "street ") + Join(args);
-    std::fprintf(stdout, "cardrun-draw %s: %s\n", Join(args).c_str(), result.c_str());
+    std::string line;
+    for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
+    std::fprintf(stdout, "cardrun-draw %s: %s\n", line.c_str(), result.c_str());
     std::fflush(stdout);
     if (same) {
         auto it = gLastDraw.find(key);
