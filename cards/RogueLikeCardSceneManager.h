@@ -1,5 +1,5 @@
 #pragma once
-#include "cards/Roguelikecardbattleconf.h"
+#include "data/rows/cards/Roguelikecardbattleconf.h"
 #include "engine/res/ComponentRegistry.h"
 #include "shell/scene/PlaceholderScene.h"
 

@@ -299,6 +299,8 @@ std::shared_ptr<UserData> ReadUserData(std::string_view text, std::string& error
     }
     if (!CheckRows(*ud, error)) return nullptr;
     ClampCounts(*ud);
+    if (ud->rogueLikeCardBag) ud->rogueLikeCardBag->CheckAfterRead();
+    if (ud->TryTrainbag) ud->TryTrainbag->CheckAfterRead();
     // The stat refresh inside Expand finds each room's sailor through Grid::userData (and drops a
     // name it cannot find), so the new state stands there while it runs; the running game is back
     // in place before anyone else can see it.
@@ -316,6 +318,7 @@ std::shared_ptr<TryTrainbag> ReadTryTrainbag(std::string_view text, std::string&
     error.clear();
     auto bag = std::make_shared<TryTrainbag>();
     if (!ReadFullSave(text, *bag, error)) return nullptr;
+    if (bag->rogueLikeCardBag) bag->rogueLikeCardBag->CheckAfterRead();
     return bag;
 }
 

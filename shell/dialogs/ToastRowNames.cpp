@@ -2,6 +2,7 @@
 
 #include "data/rows/Cells.h"
 #include "data/rows/cards/Card.h"
+#include "data/rows/cards/RogueLikeCardConf.h"
 #include "data/rows/cards/SecretWeaponConf.h"
 #include "data/rows/fleet/SailorConf.h"
 #include "data/rows/fleet/ShipConf.h"
@@ -31,7 +32,9 @@ std::optional<std::string> ToastRowNames::SecretWeapon(const std::string& id) {
     return NameOf(SecretWeaponConf::ById(id));
 }
 std::optional<std::string> ToastRowNames::RogueLikeCard(const std::string& id, bool levelled) {
-    return NameCell(levelled ? "roguelikecardlvupconf" : "roguelikecardconf", id);
+    auto row = RogueLikeCardConf::ById(id, levelled);
+    if (!row) return std::nullopt;
+    return row->name;
 }
 std::optional<std::string> ToastRowNames::Material(const std::string& id) { return NameCell("material", id); }
 std::optional<std::string> ToastRowNames::Port(const std::string& id) { return NameCell("port", id); }

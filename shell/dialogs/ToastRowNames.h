@@ -1,8 +1,7 @@
 #pragma once
 // The shown names that toasts take from configuration rows, one lookup per table. Sailors, gems,
-// fish, duel cards, ships, secret treasures and secret weapons come from their row classes;
-// card-run cards are read from their tables' "name" cell until RogueLikeCardConf lands, and
-// materials and ports are always read that way.
+// fish, duel cards, ships, secret treasures, secret weapons and card-run cards come from their row
+// classes; materials and ports are read from their tables' "name" cell.
 // None, with an error line naming the table and the id, when the row or its name does not read.
 #include <optional>
 #include <string>

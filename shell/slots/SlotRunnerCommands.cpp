@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/TryTrainbag.h"
 #include "data/player/UserData.h"
 #include "data/rows/world/PortConf.h"
 #include "data/save/SLGameManager.h"
@@ -54,7 +55,17 @@ bool SaveReload(ScriptRunner::Context& c, std::string& e) {
     std::optional<MiniSave> mini = SLGameManager::SaveMiniSave(-1);
     if (!mini) return e = "no summary of the running game", false;
     std::optional<std::string> miniText = MiniText(*mini, e);
+    // The card trial's state goes the same way, through its own slot text.
+    std::shared_ptr<TryTrainbag> trial;
+    if (Grid::tryTrainbag) {
+        std::string error;
+        std::optional<std::string> trialText = SaveText::WriteTryTrainbag(*Grid::tryTrainbag, error);
+        if (!trialText) return e = "the trial state could not be written: " + error, false;
+        trial = SaveText::ReadTryTrainbag(*trialText, error);
+        if (!trial) return e = "the trial state does not read back: " + error, false;
+    }
     if (!miniText || !Install(*save, *miniText, e)) return false;
+    if (trial) Grid::tryTrainbag = std::move(trial);
     eng::Scene* scene = eng::SceneManager::GetActiveScene();
     return EnterSceneForRunner(c.harness, scene ? scene->name : "Port", e);
 }
@@ -96,7 +107,7 @@ bool ExpectServerSlot(ScriptRunner::Context& c, std::string& e) {
 }
 
 const bool kRegistered = [] {
-    ScriptRunner::RegisterCommand("save-reload", "save-reload   (the running game saved, read back, installed, its scene again)",
+    ScriptRunner::RegisterCommand("save-reload", "save-reload   (the running game saved, read back, installed, its scene again; the card trial's state too)",
                                   SaveReload);
     ScriptRunner::RegisterCommand("load-save", "load-save FILE   (a save text installed in the home port, then Port)", LoadSave);
     ScriptRunner::RegisterCommand("expect-server-slot", "expect-server-slot SLOT PORT   (the server's summary of SLOT names PORT)",

@@ -217,5 +217,16 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "chatId_409", "chatId_419"})
         ids.push_back({"zh", t});
     for (const char* t : {"chatId_86"}) ids.push_back({"chatId_zh", t});
+    // the card run: its first port and enemy, the last boss, the fixed event rows, the starting
+    // cards' entry, the relic that starts at 1 and the busy text of the trial's upload
+    for (const char* t : {"roguelikecardbattleconf", "newcardbattle"})
+        for (const char* id : {"enemy_1", "enemy_60"}) ids.push_back({t, id});
+    ids.push_back({"port", "32229"});
+    for (const char* t : {"roguelikecardevent", "newcardevent"})
+        for (const char* id : {"event_1", "event_5", "event_10", "event_11", "event_17", "event_18", "event_19", "event_20", "event_22"})
+            ids.push_back({t, id});
+    ids.push_back({"newcardCfg", "InitialCards"});
+    ids.push_back({"secretweapon", "secretweapon_15"});
+    ids.push_back({"zh", "Tid_1228"});
     return ids;
 }
