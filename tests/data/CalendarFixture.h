@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Selectable.h"
 #include "explore/events/SailEventUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatUI.h"
@@ -138,7 +139,8 @@ protected:
     std::vector<std::string> ReadChats() {
         std::vector<std::string> seen;
         for (int guard = 0; guard < 200; ++guard) {
-            bool any = ReadOne<NpcChatUI>("npc: ", "NpcChat", seen) || ReadOne<StreetNpcChatUI>("street: ", "marketNPC3", seen);
+            bool any = ReadOne<NpcChatUI>("npc: ", "NpcChat", seen) || ReadOne<StreetNpcChatUI>("street: ", "marketNPC3", seen) ||
+                       CloseQuarterlyReport();
             h->Step(1);
             if (!any && Grid::role->npcChatDataList.empty() && Grid::role->streetNpcChatList.empty() &&
                 !UIManager::GetSpecifiedUI("NpcChat") && !UIManager::GetSpecifiedUI("marketNPC3"))
@@ -155,6 +157,15 @@ protected:
         seen.push_back(tag + lines);
         const size_t taps = box->npcChatData->messageList.size() * 2 + 2;
         for (size_t i = 0; i < taps && box->npcChatData; ++i) box->Next();
+        return true;
+    }
+    // The quarter's report after its chat, closed with its button as a player would.
+    static bool CloseQuarterlyReport() {
+        eng::GameObject* report = UIManager::GetSpecifiedUI("QuarterlyReport");
+        eng::GameObject* close = report ? report->FindDeep("button_3") : nullptr;
+        auto* button = close ? close->GetComponent<eng::Button>() : nullptr;
+        if (!button) return false;
+        button->onClick.Invoke();
         return true;
     }
     static std::string Text(const std::string& id) { return LanguageUtil::get(id); }

@@ -5,6 +5,7 @@
 #include "governance/QuarterlyReportUI.h"
 #include "governance/reports/QuarterlyReportPanel.h"
 #include "port/buildings/BuildingUI.h"
+#include "world/PortBuild.h"
 #include "tests/governance/GovernanceFixture.h"
 
 namespace {
@@ -67,11 +68,12 @@ TEST_F(QuarterlyTest, OneMaterialShortByOneLosesTheWholeProduction) {
     Standing().nobility = NobilityRank::Baron;
     User().portsInvested = {"32221"};
     Here()->AddDevelopedPort();
+    Here()->buildList["0"] = PortBuild("1011");  // 5 energy (6801) a quarter for 20 of 6802
     const Rank::ItemMap net = Standing().GetAcutalProduction();
     std::string shortItem;
     for (const auto& [id, n] : net)
         if (n < 0 && id != Global::MoneyItemID) shortItem = id;
-    ASSERT_FALSE(shortItem.empty()) << "the home port's buildings consume nothing";
+    ASSERT_EQ(shortItem, "6801");
     User().materialBag.clear();
     User().materialBag[shortItem] = -net.at(shortItem) - 1;
     ASSERT_FALSE(Standing().CanProduct());
@@ -96,6 +98,7 @@ TEST_F(QuarterlyTest, ProductionRunsWhenNothingFallsShort) {
     Standing().nobility = NobilityRank::Baron;
     User().portsInvested = {"32221"};
     Here()->AddDevelopedPort();
+    Here()->buildList["0"] = PortBuild("1011");
     for (const char* id : {"6801", "6802", "6803", "6804", "6805"}) User().materialBag[id] = 1000;
     ASSERT_TRUE(Standing().CanProduct());
     const Rank::ItemMap net = Standing().GetAcutalProduction();
@@ -105,6 +108,7 @@ TEST_F(QuarterlyTest, ProductionRunsWhenNothingFallsShort) {
     EXPECT_EQ(TextOf(Bag(), "num06_2"), "+" + BuildingUI::NumberToString(20000));
     EXPECT_FALSE(Shown(Bag(), "num01_4"));
     Close();
+    EXPECT_EQ(User().GetMaterialNum("6802"), 1000 + net.at("6802"));
     const int64_t netMoney = net.count("6093") ? net.at("6093") : 0;
     EXPECT_EQ(User().money, money + 1500 + Standing().GetSalary() + netMoney);
 }

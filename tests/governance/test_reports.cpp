@@ -50,19 +50,23 @@ TEST_F(ReportsTest, OneReportClampsReportAllDoesNot) {
     EXPECT_EQ(TextOf(ListBag(), "stateTxt0"), Tx("Tid_48"));
 }
 
-TEST_F(ReportsTest, TheContributionTakesTheSlotAfterTheDropsAndAnOddGradeHasNone) {
-    for (const char* id : {"disc_2", "disc_8"}) {  // grade B, and the odd grade D
+TEST_F(ReportsTest, ThreeDropsFillTheSlotsAndAnOddGradeShowsNone) {
+    // The sample's grades all drop three kinds or more, so their contribution has no slot left; the
+    // odd grade "D" has neither a drop row nor a contribution.
+    for (const char* id : {"disc_2", "disc_8"}) {
         SCOPED_TRACE(id);
         User().discovryBag = {Discovry(id)};
         OpenList();
         List().onCellSelected(0);
         const auto drops = DiscoveryDrops(Discovry(id));
         const bool odd = std::string(id) == "disc_8";
-        ASSERT_LT(drops.size(), 3u);
-        for (size_t k = 0; k < drops.size(); ++k) EXPECT_EQ(TextOf(DetailBag(), "num" + std::to_string(k)), std::to_string(drops[k].second));
-        const std::string slot = "num" + std::to_string(drops.size());
-        EXPECT_EQ(Shown(DetailBag(), slot), !odd);
-        if (!odd) EXPECT_EQ(TextOf(DetailBag(), slot), "460");
+        EXPECT_EQ(drops.size(), odd ? 0u : 3u);
+        for (size_t k = 0; k < 3; ++k) {
+            const std::string slot = "num" + std::to_string(k);
+            EXPECT_EQ(Shown(DetailBag(), slot), !odd) << slot;
+            if (!odd) EXPECT_EQ(TextOf(DetailBag(), slot), std::to_string(drops[k].second)) << slot;
+        }
+        EXPECT_EQ(Enabled(DetailBag(), "reportBtn"), true);
         MonsterReportUI::GetInstance()->Close();
     }
 }

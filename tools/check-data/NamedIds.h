@@ -228,5 +228,15 @@ inline std::vector<rows::NamedId> NamedIds() {
     ids.push_back({"newcardCfg", "InitialCards"});
     ids.push_back({"secretweapon", "secretweapon_15"});
     ids.push_back({"zh", "Tid_1228"});
+    // the authority buildings and the quarterly report
+    for (const char* c : {"else_3", "else_5", "else_12", "35006", "35008"}) ids.push_back({"elsetalk", c});
+    for (const char* t : {"chatId_228", "chatId_375", "chatId_38", "chatId_39", "chatId_227", "chatId_446"})
+        ids.push_back({"chatId_zh", t});
+    for (const char* t : {"Tid_1012", "Tid_1011", "Tid_1019", "Tid_648", "Tid_731", "Tid_798", "Tid_22", "Tid_1040",
+                          "Tid_796", "Tid_76", "Tid_797", "Tid_358", "Tid_405", "Tid_752", "Tid_48", "Tid_49",
+                          "Tid_777", "Tid_826", "Tid_708", "Tid_1079", "Tid_1080", "Tid_715", "Tid_837",
+                          "cmsg_portstate_1", "cmsg_portstate_2", "cmsg_portstate_3"})
+        ids.push_back({"zh", t});
+    for (const char* c : {"6801", "6802", "6803", "6804", "6805"}) ids.push_back({"material", c});
     return ids;
 }
