@@ -3,20 +3,20 @@
 
 #include "governance/pub/PubParts.h"
 #include "tests/data/SampleCopy.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/shell/ResourceChecks.h"
 
-TEST(PubChecks, ShippedPanelsCarryTheirParts) { ExpectShippedPanels(PubParts::RequiredParts(), {}, PubParts::SharedNames()); }
+class PubChecks : public EngineTest {};
 
-TEST(PubChecks, ShippedDataPassesAndEachBrokenRuleIsReported) {
+TEST_F(PubChecks, ShippedPanelsCarryTheirParts) { ExpectShippedPanels(PubParts::RequiredParts(), {}, PubParts::SharedNames()); }
+
+// The shipped data passes them: RowsTest.ShippedAssetsPassTheDataCheck and check-data say so.
+TEST_F(PubChecks, EachBrokenRuleIsReported) {
     const auto lines = [](const SampleCopy& copy) {
         std::string all;
         for (const char* t : {"port", "wager", "barsailor", "npcchat", "science"}) all += CheckLines(copy.dir(), t);
         return all;
     };
-    {
-        SampleCopy copy;
-        EXPECT_EQ(lines(copy), "");
-    }
     SampleCopy copy;
     copy.Edit("port", [](auto& j) {
         j["32221"]["smarine"] = "6001,6002,6003,6004";  // with the common sailor, five offers

@@ -118,3 +118,16 @@ TEST_F(SchoolTest, BackFromTheTreeLeadsToTeachingInPortAndLeavesTheInteriorAsItW
     h->Step(2);
     EXPECT_EQ(UIManager::StackNames(), interior);
 }
+
+TEST_F(SchoolTest, AScienceTheTablesLackCannotBeLearnt) {
+    NewGameInPort();
+    eng::LogCapture log;
+    Port()->portConf.tskill = "sci_99";
+    teachUI* t = Teaching();
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(Learnable(t));
+    EXPECT_NE(log.text().find("teaches \"sci_99\", which table \"science\" lacks"), std::string::npos);
+    User().money = 100000;
+    t->LearnScience();
+    EXPECT_TRUE(User().schoolScience.scienceBag.empty());
+}
