@@ -48,38 +48,33 @@ eng::GameObject* ShipYardMainUI::BackFor(eng::GameObject* panel) {
     return backPanel;
 }
 
-void ShipYardMainUI::InitBuildShipPanel() {
-    eng::GameObject* panel = UIManager::PushUI(BuilShipUI::PanelPath);
-    if (!panel) return;
-    GetInstance()->BuildShipPanel = panel;
-    panel->AddComponent<BuilShipUI>();
-    BackFor(panel);
+namespace {
+// Pushes a list panel with its component and its own back button; the panel kept in `slot`.
+template <class Panel>
+Panel* OpenList(eng::Ref<eng::GameObject>& slot, eng::GameObject* (*backFor)(eng::GameObject*), eng::Ref<eng::GameObject>* back = nullptr) {
+    eng::GameObject* panel = UIManager::PushUI(Panel::PanelPath);
+    if (!panel) return nullptr;
+    slot = panel;
+    auto* ui = panel->AddComponent<Panel>();
+    eng::GameObject* b = backFor(panel);
+    if (back) *back = b;
+    return ui;
 }
+}  // namespace
+
+void ShipYardMainUI::InitBuildShipPanel() { OpenList<BuilShipUI>(GetInstance()->BuildShipPanel, &BackFor); }
 
 void ShipYardMainUI::InitShipLevelUpPanel() {
     if (!Grid::userData || Grid::userData->team.ships.empty()) return CommonUI::ReminderUIShow("Tid_754");
-    eng::GameObject* panel = UIManager::PushUI(ShipLevelUpUI::PanelPath);
-    if (!panel) return;
-    GetInstance()->shipLevelUpPanel = panel;
-    panel->AddComponent<ShipLevelUpUI>();
-    BackFor(panel);
+    OpenList<ShipLevelUpUI>(GetInstance()->shipLevelUpPanel, &BackFor);
 }
 
-void ShipYardMainUI::InitBuildEquipPanel() {
-    eng::GameObject* panel = UIManager::PushUI(BuildEquipUI::PanelPath);
-    if (!panel) return;
-    GetInstance()->BuildEquipPanel = panel;
-    panel->AddComponent<BuildEquipUI>();
-    BackFor(panel);
-}
+void ShipYardMainUI::InitBuildEquipPanel() { OpenList<BuildEquipUI>(GetInstance()->BuildEquipPanel, &BackFor); }
 
 void ShipYardMainUI::InitSeilBuildPanel() {
     if (!Grid::userData || Grid::userData->shipBag.empty()) return CommonUI::ReminderUIShow("Tid_753");
-    eng::GameObject* panel = UIManager::PushUI(SellShipUI::PanelPath);
-    if (!panel) return;
-    GetInstance()->SeilShipPanel = panel;
-    auto* sell = panel->AddComponent<SellShipUI>();
-    sell->backPanel = BackFor(panel);
+    eng::Ref<eng::GameObject> back;
+    if (auto* sell = OpenList<SellShipUI>(GetInstance()->SeilShipPanel, &BackFor, &back)) sell->backPanel = back;
 }
 
 void ShipYardMainUI::InitShipDiagram(const ShipConf& ship) {

@@ -1,6 +1,5 @@
 #include "port/PortParts.h"
 
-#include "fleet/shipyard/ShipyardParts.h"
 #include "port/street/StreetParts.h"
 #include "port/wharf/WharfParts.h"
 
@@ -48,7 +47,6 @@ const std::vector<PortParts::Resource>& PortParts::RequiredParts() {
         };
         for (const Resource& r : WharfParts::RequiredParts()) all.push_back(r);
         for (const Resource& r : StreetParts::RequiredParts()) all.push_back(r);
-        for (const Resource& r : ShipyardParts::RequiredParts()) all.push_back(r);
         return all;
     }();
     return parts;

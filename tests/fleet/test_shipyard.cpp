@@ -379,6 +379,14 @@ TEST_F(ShipyardResourcesTest, TheShipyardsPanelsHaveTheirParts) {
         ASSERT_TRUE(root);
         EXPECT_TRUE(root->GetComponent<eng::Canvas>());
         ExpectParts(root, res.parts);
+        std::vector<eng::GameObject*> todo{root};
+        while (!todo.empty()) {
+            eng::GameObject* g = todo.back();
+            todo.pop_back();
+            for (auto& ch : g->children()) todo.push_back(ch.get());
+            if (auto* t = g->GetComponent<eng::Text>(); t && t->text().find('_') != std::string::npos)
+                EXPECT_NE(LanguageUtil::get(t->text()), t->text()) << g->path();
+        }
     }
 }
 
