@@ -40,6 +40,7 @@ TEST_F(CaptainSkillsTest, AMissingPrerequisiteIsNamedWithItsGroupEvenWhenThePric
     EXPECT_TRUE(Shown("SkillInfo", "skill_1")) << "the panel stays";
     EXPECT_FALSE(Shown("SkillInfo", "skill_2"));
     EXPECT_FALSE(Shown("SkillInfo", "requireSkill_1"));
+    TapThroughChat();
     Press("SkillInfo", "Button_1");
     EXPECT_EQ(UIManager::GetSpecifiedUI("SkillInfo"), nullptr);
     // A first skill of the first group has no prerequisite.
@@ -79,6 +80,7 @@ TEST_F(CaptainSkillsTest, TheExactPriceLearnsLeavesNoneAndTheMarksFollow) {
     EXPECT_FALSE(Shown("HeadUI", "skill_sign"));
     EXPECT_FALSE(Shown("LeadInformationWindow", "skill_sign"));
     // Learnt: named so, and not to be learnt again.
+    TapThroughChat();
     Detail(1);
     EXPECT_EQ(Text("SkillInfo", "Button_2_Text"), Tx("Tid_328"));
     EXPECT_EQ(Text("SkillInfo", "skillType"), Tx("Tid_328"));
@@ -101,6 +103,34 @@ TEST_F(CaptainSkillsTest, ASkillWithoutAsciencePriceShowsOneAndLearnsWithoutAny)
     EXPECT_EQ(User().characterSkill.characterSkillsLearned, std::vector<int32_t>{7});
     EXPECT_EQ(User().GetMaterialNum("6803"), 0);
     EXPECT_TRUE(Learnt(7));
+}
+
+TEST_F(CaptainSkillsTest, AShortTreeHidesTheButtonsLeftAndAnUnknownPrerequisiteIsNamedByItsId) {
+    SampleCopy copy;
+    copy.Edit("CharacterSkill", [](SampleCopy::OJson& t) {
+        t.erase("24");
+        t["7"]["pre_id"] = "99";
+    });
+    ASSERT_TRUE(eng::Files::WriteFileAtomic(assets_->path() + "/JsonData/CharacterSkill.json",
+                                            copy.Read("CharacterSkill.json")));
+    ForgetReadAssets();
+    User().characterSkill = CharacterSkill();
+    User().materialBag["6803"] = 500;
+    User().materialBag["6804"] = 500;
+    eng::LogCapture log;
+    Open();
+    EXPECT_TRUE(log.Contains("fewer than the 24 buttons")) << log.text();
+    EXPECT_FALSE(Shown("LeadSkill", "Button24"));
+    EXPECT_TRUE(Shown("LeadSkill", "Button23"));
+    Detail(7);
+    EXPECT_EQ(Text("SkillInfo", "requireSkill"), "99");
+    Press("SkillInfo", "Button_2");
+    std::string line = Tx("chatId_453");
+    StringUtil::ReplaceAll(line, "a%", Tx("Tid_794"));
+    StringUtil::ReplaceAll(line, "s%", "99");
+    StringUtil::ReplaceAll(line, "d%", SkillName(7));
+    EXPECT_TRUE(Said(line)) << line;
+    EXPECT_TRUE(User().characterSkill.characterSkillsLearned.empty());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class GemBagTest : public CaptainTest {
 protected:
     void Open(std::vector<std::string> gems) {
         User().backpack.treasureBag = std::move(gems);
-        InPort();
+        if (!HeadUI::HasInstance() || !HeadUI::GetInstance()->headUI) InPort();
         TapInformation();
         ASSERT_TRUE(WindowOpen());
         Toggle("Toggle_1");

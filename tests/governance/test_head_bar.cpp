@@ -35,6 +35,7 @@ TEST_F(HeadBarTest, TheCaptainButtonWaitsOutAStreetChatAndTheFishingPanelTakingN
 TEST_F(HeadBarTest, OneWindowOnePauseLevelAndBackGivesBothBack) {
     AtSea();
     TimePause::Clear();
+    stories.clear();
     TapInformation();
     ASSERT_TRUE(WindowOpen());
     EXPECT_EQ(TimePause::GetCount(), 1);
