@@ -1,6 +1,6 @@
 // The HUD's story prompts: the heads and their signs, the cat's goal, the man in black's rows, and
 // the resources they need.
-#include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "explore/fishing/FishingUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "tests/shell/ResourceChecks.h"
