@@ -111,6 +111,7 @@ TEST_F(PromptTest, TheManListsRankMarketAndSideStoriesInOrder) {
     EXPECT_TRUE(Shown(Ui().manDecendantsBag, "Item_1_sidestory")) << "side stories alone start at row 1";
 }
 
-TEST(StoryPromptResources, TheShippedPanelsHaveTheirParts) { ExpectShippedPanels(CatUI::RequiredParts()); }
+using StoryPromptResources = EngineTest;
+TEST_F(StoryPromptResources, TheShippedPanelsHaveTheirParts) { ExpectShippedPanels(CatUI::RequiredParts()); }
 
 }  // namespace
