@@ -5,7 +5,7 @@
 
 #include "data/TimePause.h"
 #include "data/player/UserData.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "explore/fishing/FishingUI.h"
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"

@@ -1,7 +1,10 @@
 #pragma once
-// What the task book asks of the HUD's story prompts, without their panel: the prompt panel
-// installs the entries when it registers; left empty they do nothing.
+// What the task book asks of the screen without the panels' headers: the HUD's story prompts
+// (installed by the prompt panel) and the confirmation of a delayed step (installed by the NPC
+// chat's control). Left empty they do nothing.
 #include "shell/util/StandInHook.h"
+
+class Story;
 
 struct StoryHudHooks {
     StoryHudHooks() = delete;
@@ -14,4 +17,6 @@ struct StoryHudHooks {
     static void RefreshBlackSign() {
         if (refreshBlackSign) refreshBlackSign();
     }
+    // NpcChatControl::ShowMainStoryConfirmPanel
+    inline static StandInHook<void(const Story&)> showMainStoryConfirmPanel;
 };

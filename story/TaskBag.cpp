@@ -6,7 +6,6 @@
 #include "data/player/UserData.h"
 #include "data/rows/story/SideStoryConf.h"
 #include "shell/cache/JsonDataManager.h"
-#include "shell/chat/NpcChatControl.h"
 #include "shell/chat/NpcChatData.h"
 #include "shell/core/Global.h"
 #include "shell/core/Grid.h"
@@ -75,7 +74,8 @@ bool MainStory(const std::string& event, const std::string& place, const std::st
     }
     if (!TaskBag::IfTriggerStory(conf->status, nullptr, waiting.get())) return false;
     if (RunsCallback(event) && conf->delay == 1) {
-        NpcChatControl::ShowMainStoryConfirmPanel(*waiting);
+        if (StoryHudHooks::showMainStoryConfirmPanel) StoryHudHooks::showMainStoryConfirmPanel(*waiting);
+        else tLog::LogError("TaskBag::CheckMainStory " + waiting->id + ": no confirmation panel to ask with", "");
         return false;
     }
     const bool scripted = ScriptedStoryWin(event);

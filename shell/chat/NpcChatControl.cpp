@@ -17,6 +17,7 @@
 #include "explore/DetailUI.h"
 #include "story/SideStory.h"
 #include "story/Story.h"
+#include "story/StoryHudHooks.h"
 #include "story/TaskBag.h"
 #include "shell/util/MathUtil.h"
 #include "shell/util/StringUtil.h"
@@ -86,6 +87,11 @@ void TakeLoot(const std::string& goodsId, const std::string& name, int32_t count
         if (Grid::userData) Grid::userData->team.AddGoods(line);
     }, false);
 }
+
+// The task book asks before a delayed story step.
+const StandInInstall kStoryConfirm([] {
+    StoryHudHooks::showMainStoryConfirmPanel = [](const Story& story) { NpcChatControl::ShowMainStoryConfirmPanel(story); };
+});
 
 // The model's chats come through ScreenSay; they are queued here like every other.
 const StandInInstall kScreenSayChats([] {

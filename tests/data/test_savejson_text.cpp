@@ -84,7 +84,7 @@ TEST_F(SaveTextTest, ANewGameReadsBackAndWritesTheSameBytes) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(Save(*back), first);
     // The format member comes last, after every member of the state.
-    EXPECT_EQ(first.substr(first.size() - 16), R"(,"saveFormat":1})");
+    EXPECT_EQ(first.substr(first.size() - 16), R"(,"saveFormat":2})");
     EXPECT_EQ(first.find("\"saveFormat\""), first.size() - 15);
     EXPECT_EQ(back->exploreHonor, 50);
     EXPECT_EQ(back->uid, std::optional<std::string>("player-0042"));
@@ -106,7 +106,7 @@ TEST_F(SaveTextTest, BadTextsAreRefusedWithTheirMemberPath) {
         {good.substr(0, good.size() / 2), "not JSON: "},
         {"[" + good + "]", "(top): expected an object, found a list"},
         {"null", "(top): expected an object, found null"},
-        {With("/saveFormat", 2), "saveFormat: save made by a newer build (format 2, this build reads up to 1)"},
+        {With("/saveFormat", 3), "saveFormat: save made by a newer build (format 3, this build reads up to 2)"},
         {With("/saveFormat", 0), "saveFormat: 0 is not a save format"},
         {With("/saveFormat", "1"), "saveFormat: expected a whole number"},
         {With("/money", "5"), "money: expected a whole number, found a text"},
@@ -253,7 +253,7 @@ TEST_F(SaveTextTest, TheCardTrialsTextCarriesTheFormatAndRefusesANewerOne) {
     auto text = SaveText::WriteTryTrainbag(bag, error);
     ASSERT_TRUE(text) << error;
     EXPECT_EQ(*text, R"({"rogueLikeCardBag":{},"curAreaId":"","lockCardIdList":["8001","8002"],)"
-                     R"("lockSecretWeaponIdList":[],"curExecuteEvent":[],"saveFormat":1})");
+                     R"("lockSecretWeaponIdList":[],"curExecuteEvent":[],"saveFormat":2})");
     auto back = SaveText::ReadTryTrainbag(*text, error);
     ASSERT_TRUE(back) << error;
     EXPECT_TRUE(back->rogueLikeCardBag);

@@ -35,6 +35,8 @@
 #include "tests/server/ServerProcess.h"
 #include "tests/shell/FakeGameServer.h"
 #include "tests/shell/UseAssets.h"
+#include "shell/say/ScreenSay.h"
+#include "story/TaskBag.h"
 
 class SlotsTest : public EngineTest {
 protected:
@@ -146,6 +148,12 @@ protected:
     void NewGameInPort() {
         Grid::GameStartInit();
         ASSERT_TRUE(Grid::userData);
+        // These tests look at the port's own features: the main story, whose first line a new game's
+        // arrival plays, stays out of their way; only a won battle's talk is said, as without it.
+        TaskBag::checkStory = [](const std::string& event, const std::string&, const std::string&,
+                                 const std::function<void()>& callback, CountryType, bool showNormalTalk) {
+            return event == "3" && showNormalTalk && ScreenSay::NormalBattleChat(callback);
+        };
         Go("Port");
     }
 

@@ -691,10 +691,10 @@ TEST_F(ChatTest, RankTaskRefusedTakesItsLossAndThePalaceAnswers) {
     }
 }
 
-TEST_F(ChatTest, GiftsGrantItemIdsAndNothingForNoneOrABrokenList) {
+TEST_F(ChatTest, GiftsGrantItemIdsAndNothingForNoneOrABrokenEntry) {
     struct Case { const char* gift; int64_t money; int32_t science; };
     for (const Case& k : {Case{"0", 0, 0}, Case{"", 0, 0}, Case{"6093,500", 500, 0}, Case{"6093,500;6803,3", 500, 3},
-                          Case{"horse,1", 0, 0}, Case{"6093,500;6803,x", 0, 0}}) {
+                          Case{"horse,1", 0, 0}, Case{"6093,500;6803,x", 500, 0}}) {
         UserData& u = NewPlayer();
         TaskBag::SetGift(k.gift);
         EXPECT_EQ(u.money, k.money) << k.gift;

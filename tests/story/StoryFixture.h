@@ -29,9 +29,10 @@
 #include "tests/shell/UseAssets.h"
 
 class StoryTest : public EngineTest {
-protected:
+public:
     using Json = nlohmann::ordered_json;
 
+protected:
     // A step of the tests' own: type, next step, gift, and the rest as given.
     static Json Step(const std::string& id, const std::string& type, const std::string& next,
                      const std::string& gift = "0", const std::string& status = "0", const std::string& delay = "0") {

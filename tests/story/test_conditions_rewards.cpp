@@ -1,4 +1,5 @@
 // Trigger conditions and kill counters, reward lists, and the story battles they start.
+#include "data/rows/npc/Sfleet.h"
 #include "data/rows/story/BaseTaskConf.h"
 #include "data/rows/story/StoryConf.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 // does when none does, delayed steps, the callbacks and pause levels, and the chain's ends.
 #include "data/rows/npc/Sfleet.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "shell/cache/LanguageUtil.h"
 #include "tests/story/StoryFixture.h"
 

@@ -1,6 +1,6 @@
 // The HUD's story prompts: the heads and their signs, the cat's goal, the man in black's rows, and
 // the resources they need.
-#include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "explore/fishing/FishingUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "tests/shell/ResourceChecks.h"
@@ -111,6 +111,7 @@ TEST_F(PromptTest, TheManListsRankMarketAndSideStoriesInOrder) {
     EXPECT_TRUE(Shown(Ui().manDecendantsBag, "Item_1_sidestory")) << "side stories alone start at row 1";
 }
 
-TEST(StoryPromptResources, TheShippedPanelsHaveTheirParts) { ExpectShippedPanels(CatUI::RequiredParts()); }
+using StoryPromptResources = EngineTest;
+TEST_F(StoryPromptResources, TheShippedPanelsHaveTheirParts) { ExpectShippedPanels(CatUI::RequiredParts()); }
 
 }  // namespace
