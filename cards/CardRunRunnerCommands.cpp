@@ -314,7 +314,10 @@ const bool kRegistered = [] {
                                                   "one offer drawn and printed; --same fails when it differs from the last "
                                                   "identical draw)",
                                   Draw);
-    ScriptRunner::RegisterCommand("cardrun-state", "cardrun-state   (prints the street run and the trial state)", State);
+    ScriptRunner::RegisterCommand("cardrun-state", "cardrun-state   (prints the street run and the trial state; expect-value reads them as cardrun.FIELD and "
+                                                   "trialrun.FIELD: hp, curhp, agile, power, deck, cards, weapons, done, "
+                                                   "done.count, event.PORT, area.AREA, trainNum, topTrainNum, tryTrainNum, "
+                                                   "cardBattleNum; the trial also area, shown, shown.count)", State);
     return true;
 }();
 

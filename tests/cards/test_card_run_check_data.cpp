@@ -4,10 +4,12 @@
 #include "tests/cards/CardRunFixture.h"
 
 TEST_F(CardRunTest, CheckDataPassesTheSampleAndReportsEachBrokenRule) {
+    // One run over the sample; none of its lines may name a table the card run reads.
+    const std::string all = "\n" + CheckLines(copy_->dir());
     for (const char* table : {"port", "newcardCfg", "secretweapon", "roguelikecardconf", "roguelikecardlvupconf", "roguelikecarddrop",
                               "roguelikecardevent", "newcardevent", "roguelikeunlock", "roguelikecardbattleconf", "newcardbattle",
                               "roguelikecardenemyskill", "roguelikecardskill", "roguelikebuffinfo", "areaconfig", "zh", "Name_Tid_zh"})
-        EXPECT_EQ(CheckLines(copy_->dir(), table), "") << table;
+        EXPECT_EQ(all.find("\ntable \"" + std::string(table) + "\""), std::string::npos) << table << all;
     using J = SampleCopy::OJson;
     ExpectEachFaultReported({
         {"roguelikecardbattleconf", [](J& t) { t["enemy_2"]["battlewin"] = "talk_404"; },

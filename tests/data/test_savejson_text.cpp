@@ -252,8 +252,11 @@ TEST_F(SaveTextTest, TheCardTrialsTextCarriesTheFormatAndRefusesANewerOne) {
     std::string error;
     auto text = SaveText::WriteTryTrainbag(bag, error);
     ASSERT_TRUE(text) << error;
-    EXPECT_EQ(*text, R"({"rogueLikeCardBag":{},"curAreaId":"","lockCardIdList":["8001","8002"],)"
-                     R"("lockSecretWeaponIdList":[],"curExecuteEvent":[],"saveFormat":2})");
+    EXPECT_EQ(*text, R"({"lockCardIdList":["8001","8002"],"lockSecretWeaponIdList":[],"rogueLikeCardBag":{"cardBag":[],)"
+                     R"("randomSeed":{},"randomSeedBattle":{},"eventDic":{},"hp":0,"curhp":0,"agile":0,"power":0,)"
+                     R"("RemoveEventPortList":[],"SecretWeaponList":[],"curAreaId":""},"curAreaId":"","eventPosDic":{},)"
+                     R"("trainNum":0,"topTrainNum":0,"curExecuteEvent":[],"startEventList":[],"tryTrainNum":0,)"
+                     R"("cardBattleNum":0,"saveFormat":2})");
     auto back = SaveText::ReadTryTrainbag(*text, error);
     ASSERT_TRUE(back) << error;
     EXPECT_TRUE(back->rogueLikeCardBag);

@@ -247,7 +247,9 @@ private:
 
     void References() {
         Each("port", [&](const std::string& key, const Json& row) {
-            RefCell("port", key, row, "area", "map");
+            // A card-run port in no sea section (area "0") is met only on the trial's map.
+            const bool offSea = row.contains("area") && row["area"] == "0" && row.contains("newcardNPC") && row["newcardNPC"] == "1";
+            if (!offSea) RefCell("port", key, row, "area", "map");
             for (const char* c : {"sgoods", "bgoods", "lgood"}) RefList("port", key, row, c, "goods");
             // "null" entries stand for no sailor.
             if (auto v = Cell(row, "smarine"); v && *v != "0")
