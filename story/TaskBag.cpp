@@ -16,6 +16,7 @@
 #include "shell/scene/BattleSceneInitData.h"
 #include "shell/util/GiveStar.h"
 #include "story/StoryHudHooks.h"
+#include "story/tasks/NoPlayerOnce.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool QueueStep(const Story& step, Global::CallBack after) {
 
 bool NoPlayer(const char* what) {
     if (Grid::userData) return false;
-    NotBuiltYet(std::string(what) + " before a game (no player state)");
+    NoPlayerOnce(what);
     return true;
 }
 

@@ -4,9 +4,9 @@
 #include "data/player/UserData.h"
 #include "data/rows/Cells.h"
 #include "shell/core/Grid.h"
-#include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
 #include "story/TaskBag.h"
+#include "story/tasks/NoPlayerOnce.h"
 #include "world/Map.h"
 #include "world/PortUtil.h"
 
@@ -145,7 +145,7 @@ std::optional<std::string> CurrentArea() {
 // One beaten fleet into every side story under way and the waiting main step.
 template <class Count> void IntoEveryTask(const char* what, Count count) {
     if (!Grid::userData) {
-        NotBuiltYet(std::string(what) + " before a game (no player state)");
+        NoPlayerOnce(what);
         return;
     }
     TaskBag& task = Grid::userData->task;
@@ -167,7 +167,7 @@ bool TaskBag::IfTriggerStory(const rows::Dict<std::string>& status, const SideSt
     if (ifTriggerStory) return ifTriggerStory(status, sideStory, story);
     if (status.empty()) return true;
     if (!Grid::userData) {
-        NotBuiltYet("TaskBag::IfTriggerStory before a game (no player state)");
+        NoPlayerOnce("TaskBag::IfTriggerStory");
         return false;
     }
     bool result = true;

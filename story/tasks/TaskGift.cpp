@@ -4,10 +4,10 @@
 #include "data/rows/fleet/EquipConf.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/core/Grid.h"
-#include "shell/log/NotBuiltYet.h"
 #include "shell/log/tLog.h"
 #include "shell/say/ScreenSay.h"
 #include "story/TaskBag.h"
+#include "story/tasks/NoPlayerOnce.h"
 #include "world/GoodStuct.h"
 
 namespace {
@@ -100,7 +100,7 @@ bool Apply(UserData& u, const std::vector<std::string>& f, std::string& why) {
 void TaskBag::SetGift(const std::string& gift) {
     if (gift.empty() || gift == "0" || gift == "null") return;
     if (!Grid::userData) {
-        NotBuiltYet("TaskBag::SetGift before a game (no player state)");
+        NoPlayerOnce("TaskBag::SetGift");
         return;
     }
     for (const std::string& entry : rows::Split(gift, ';')) {
