@@ -1,12 +1,8 @@
 #include "data/rows/cards/RLcardenemyskillconf.h"
 
+#include "data/rows/cards/ChainedSkillRow.h"
+
 #include <algorithm>
-
-namespace {
-
-bool NoSkill(const std::string& cell) { return cell.empty() || cell == "0"; }
-
-}  // namespace
 
 void RLcardenemyskillconf::Read(rows::RowReader& r, std::vector<std::string>& chain) {
     r.Text("id", id);
@@ -26,7 +22,7 @@ void RLcardenemyskillconf::Read(rows::RowReader& r, std::vector<std::string>& ch
     r.Int("cd", cd);
     r.Int("cdstate", cdstate);
     std::string next;
-    if (r.Text("nextskill", next) && !NoSkill(next)) {
+    if (r.Text("nextskill", next) && !rows::NoSkill(next)) {
         if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
             // A chain that comes back on itself would be read for ever; it ends before the repeat.
             rows::ReportError(rows::ErrorLine(kTable, r.rowId(), "nextskill",
@@ -41,15 +37,7 @@ void RLcardenemyskillconf::Read(rows::RowReader& r, std::vector<std::string>& ch
 std::shared_ptr<RLcardenemyskillconf> RLcardenemyskillconf::ById(const std::string& rowId, std::vector<std::string>& chain) {
     // An enemy skill the table lacks is an empty record, not an error.
     if (!rows::TableHas(kTable, rowId)) return std::make_shared<RLcardenemyskillconf>();
-    auto found = rows::FindRow(kTable, rowId);
-    if (!found) return nullptr;
-    auto s = std::make_shared<RLcardenemyskillconf>();
-    chain.push_back(rowId);
-    rows::RowReader r(kTable, *found->row, rowId);
-    s->Read(r, chain);
-    chain.pop_back();
-    if (!r.ok()) return nullptr;
-    return s;
+    return rows::ChainedById<RLcardenemyskillconf>(rowId, chain);
 }
 
 std::shared_ptr<RLcardenemyskillconf> RLcardenemyskillconf::ById(const std::string& rowId) {
@@ -57,13 +45,4 @@ std::shared_ptr<RLcardenemyskillconf> RLcardenemyskillconf::ById(const std::stri
     return ById(rowId, chain);
 }
 
-bool RLcardenemyskillconf::Init(const rows::Json& row) {
-    std::vector<std::string> chain;
-    if (row.is_object())
-        if (auto it = row.find("id"); it != row.end() && it->is_string()) chain.push_back(it->get<std::string>());
-    return rows::FillAll(*this, [&](RLcardenemyskillconf& next) {
-        rows::RowReader r(kTable, row);
-        next.Read(r, chain);
-        return r.ok();
-    });
-}
+bool RLcardenemyskillconf::Init(const rows::Json& row) { return rows::ChainedInit(*this, row); }

@@ -1,12 +1,8 @@
 #include "data/rows/cards/RLcardskillconf.h"
 
+#include "data/rows/cards/ChainedSkillRow.h"
+
 #include <algorithm>
-
-namespace {
-
-bool NoSkill(const std::string& cell) { return cell.empty() || cell == "0"; }
-
-}  // namespace
 
 void RLcardskillconf::Read(rows::RowReader& r, std::vector<std::string>& chain) {
     r.Text("id", id);
@@ -19,7 +15,7 @@ void RLcardskillconf::Read(rows::RowReader& r, std::vector<std::string>& chain) 
     r.Int("num", num);
     r.Int("times", times);
     std::string next;
-    if (r.Text("nextskill", next) && !NoSkill(next)) {
+    if (r.Text("nextskill", next) && !rows::NoSkill(next)) {
         if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
             // A chain that comes back on itself would be read for ever; it ends before the repeat.
             rows::ReportError(rows::ErrorLine(kTable, r.rowId(), "nextskill",
@@ -33,15 +29,7 @@ void RLcardskillconf::Read(rows::RowReader& r, std::vector<std::string>& chain) 
 }
 
 std::shared_ptr<RLcardskillconf> RLcardskillconf::ById(const std::string& rowId, std::vector<std::string>& chain) {
-    auto found = rows::FindRow(kTable, rowId);
-    if (!found) return nullptr;
-    auto s = std::make_shared<RLcardskillconf>();
-    chain.push_back(rowId);
-    rows::RowReader r(kTable, *found->row, rowId);
-    s->Read(r, chain);
-    chain.pop_back();
-    if (!r.ok()) return nullptr;
-    return s;
+    return rows::ChainedById<RLcardskillconf>(rowId, chain);
 }
 
 std::shared_ptr<RLcardskillconf> RLcardskillconf::ById(const std::string& rowId) {
@@ -49,13 +37,4 @@ std::shared_ptr<RLcardskillconf> RLcardskillconf::ById(const std::string& rowId)
     return ById(rowId, chain);
 }
 
-bool RLcardskillconf::Init(const rows::Json& row) {
-    std::vector<std::string> chain;
-    if (row.is_object())
-        if (auto it = row.find("id"); it != row.end() && it->is_string()) chain.push_back(it->get<std::string>());
-    return rows::FillAll(*this, [&](RLcardskillconf& next) {
-        rows::RowReader r(kTable, row);
-        next.Read(r, chain);
-        return r.ok();
-    });
-}
+bool RLcardskillconf::Init(const rows::Json& row) { return rows::ChainedInit(*this, row); }
