@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "fleet/ShipBodyManager.h"
 #include "fleet/ShipMainUI.h"
+#include "fleet/drawing/DragShip.h"
 #include "fleet/scene/ShipBodySceneUI.h"
 #include "shell/cache/IconAtlasManagers.h"
 #include "shell/cache/SpritesDataManager.h"
@@ -66,6 +67,7 @@ eng::GameObject* ShipBodyUI::InitBodyUI(const std::shared_ptr<Ship>& s, bool has
     ShipBodyUIDecendantsBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, false);
     eng::GameObject* content = UIHelper::Get(ShipBodyUIDecendantsBag, "content");
     if (!content) tLog::LogError("ShipBodyUI: ship model " + modelId + " has no part \"content\"", "");
+    else if (!content->GetComponent<DragShip>()) content->AddComponent<DragShip>();
     ShipBodyManager* manager = Grid::shipBodyManager.get();
     if (content && manager) {
         const eng::Vec3 p = manager->shipPos;

@@ -5,6 +5,7 @@
 #include "data/fleet/Team.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "fleet/drawing/DragShip.h"
 #include "fleet/drawing/MoveShip.h"
 #include "fleet/figures/ShipBodyAvatar.h"
 #include "port/dock/DockUI.h"
@@ -274,4 +275,37 @@ TEST_F(ShipBodyTest, TheBackButtonReturnsToTheSceneBefore) {
         ASSERT_TRUE(h->StepUntil([&] { return h->sceneName() == from; }, 1200)) << from;
         h->Step(2);
     }
+}
+
+TEST_F(ShipBodyTest, OneFingerPansTheDrawingWithinItsBoundsAndTwoDoNothing) {
+    ASSERT_TRUE(Enter());
+    eng::GameObject* content = Body("content");
+    const eng::Vec3 start = content->transform()->position();
+    eng::testing::ScriptRunner run(*h);
+    // Straight left by 3: the drawing follows at 0.8 of the zoom; a level move is no drag.
+    const std::string at = std::to_string(static_cast<int>(start.x)) + " " + std::to_string(static_cast<int>(start.y));
+    ASSERT_EQ(run.RunText("touch-drag " + at + " -3 0", "drag"), 0);
+    // The first moved frame is where the drag starts: 2.5 of the 3 pixels count.
+    EXPECT_NEAR(content->transform()->position().x - start.x, -2.5f * 0.8f * 0.8f, 1e-3);
+    EXPECT_FALSE(ShipBodyUI::GetInstance()->isMoving);
+    EXPECT_NEAR(M().shipPos.x, content->transform()->localPosition().x, 1e-4);
+    // Two fingers: nothing moves.
+    const eng::Vec3 before = content->transform()->position();
+    ASSERT_EQ(run.RunText("touch-drag " + at + " -40 -20 2", "drag2"), 0);
+    EXPECT_EQ(content->transform()->position().x, before.x);
+    // Past the left bound a further left move is dropped.
+    ShipBodyUI::GetInstance()->currentScale = 0.8f;
+    DragShip* drag = content->GetComponent<DragShip>();
+    ASSERT_TRUE(drag && drag->leftObj);
+    content->transform()->SetPosition({drag->leftObj->transform()->position().x - 1, before.y, before.z});
+    const float x = content->transform()->position().x;
+    drag->restrainDragPos({3, 0, 0});
+    EXPECT_EQ(content->transform()->position().x, x);
+    drag->restrainDragPos({-3, -2, 0});
+    EXPECT_NEAR(content->transform()->position().x - x, 2.4f * 0.8f, 1e-3);
+    // With a panel above the main view (11 on the root) nothing drags.
+    UIManager::PushUI("Port/BackBtn");
+    const eng::Vec3 held = content->transform()->position();
+    ASSERT_EQ(run.RunText("touch-drag " + at + " -30 -30", "drag3"), 0);
+    EXPECT_EQ(content->transform()->position().x, held.x);
 }
