@@ -1,5 +1,8 @@
 #include "engine/core/Input.h"
 
+#include <algorithm>
+#include <set>
+
 namespace eng {
 namespace {
 std::vector<PointerEvent> g_queue, g_frame;
@@ -8,6 +11,7 @@ bool g_spaceQueued = false, g_space = false;
 std::string g_textQueued, g_text;
 bool g_down = false, g_downThisFrame = false, g_upThisFrame = false;
 Vec2 g_pos{};
+std::set<int> g_held;
 }  // namespace
 
 void Input::QueuePointer(PointerEvent e) { g_queue.push_back(e); }
@@ -26,6 +30,12 @@ Vec2 Input::pointerPosition() { return g_pos; }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && g_downThisFrame; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && g_upThisFrame; }
 bool Input::GetMouseButton(int button) { return button == 0 && g_down; }
+int Input::touchCount() { return static_cast<int>(g_held.size()); }
+bool Input::touchMoved(int pointerId) {
+    return std::any_of(g_frame.begin(), g_frame.end(), [&](const PointerEvent& e) {
+        return e.kind == PointerEvent::Kind::Move && e.pointerId == pointerId;
+    });
+}
 
 void Input::BeginFrame() {
     g_frame = std::move(g_queue);
@@ -41,9 +51,11 @@ void Input::BeginFrame() {
         if (e.kind == PointerEvent::Kind::Scroll) continue;
         g_pos = e.position;
         if (e.kind == PointerEvent::Kind::Down) {
+            g_held.insert(e.pointerId);
             g_down = true;
             g_downThisFrame = true;
         } else if (e.kind == PointerEvent::Kind::Up) {
+            g_held.erase(e.pointerId);
             g_down = false;
             g_upThisFrame = true;
         }
@@ -59,6 +71,7 @@ void Input::Reset() {
     g_text.clear();
     g_down = g_downThisFrame = g_upThisFrame = false;
     g_pos = {};
+    g_held.clear();
 }
 
 }  // namespace eng

@@ -40,6 +40,10 @@ public:
     static bool GetMouseButtonUp(int button);
     static bool GetMouseButton(int button);
     static Vec2 mousePosition() { return pointerPosition(); }
+    // Pointers held now, told apart by PointerEvent::pointerId (a mouse is one).
+    static int touchCount();
+    // Pointer `pointerId` moved in this frame.
+    static bool touchMoved(int pointerId);
 
     // Engine: moves the queue into this frame's events (called first thing in a frame).
     static void BeginFrame();
