@@ -83,7 +83,7 @@ TEST_F(TrialTest, FinishingPortsRevealsOneMoreAndTheBossLast) {
     const std::string boss = PortOf("enemy_4");
     while (!t.curExecuteEvent.empty()) {
         const size_t open = t.GetEnemy().size() + t.GetUnFinishedEvent().size();
-        if (open >= 3) EXPECT_FALSE(seen.count(boss)) << "the boss came with " << open << " ports open";
+        if (open >= 3) { EXPECT_FALSE(seen.count(boss)) << "the boss came with " << open << " ports open"; }
         t.PortRemoveEvent(t.curExecuteEvent.front());
         seen.insert(t.curExecuteEvent.begin(), t.curExecuteEvent.end());
     }

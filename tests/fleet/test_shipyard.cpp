@@ -384,8 +384,9 @@ TEST_F(ShipyardResourcesTest, TheShipyardsPanelsHaveTheirParts) {
             eng::GameObject* g = todo.back();
             todo.pop_back();
             for (auto& ch : g->children()) todo.push_back(ch.get());
-            if (auto* t = g->GetComponent<eng::Text>(); t && t->text().find('_') != std::string::npos)
+            if (auto* t = g->GetComponent<eng::Text>(); t && t->text().find('_') != std::string::npos) {
                 EXPECT_NE(LanguageUtil::get(t->text()), t->text()) << g->path();
+            }
         }
     }
 }

@@ -55,8 +55,8 @@ TEST_F(PubTest, TheWagerNeedsTheLargestStakeAndAFullDeckAndSaysOnlyTheFirstWant)
         User().money = c.money;
         EXPECT_EQ(PubMainUI::CheckShowPrepareCard(), c.passes);
         h->Step(1);
-        if (c.said) EXPECT_TRUE(Said(c.said));
-        if (c.notSaid) EXPECT_FALSE(Said(c.notSaid));
+        if (c.said) { EXPECT_TRUE(Said(c.said)); }
+        if (c.notSaid) { EXPECT_FALSE(Said(c.notSaid)); }
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(ReportsTest, ThreeDropsFillTheSlotsAndAnOddGradeShowsNone) {
         for (size_t k = 0; k < 3; ++k) {
             const std::string slot = "num" + std::to_string(k);
             EXPECT_EQ(Shown(DetailBag(), slot), !odd) << slot;
-            if (!odd) EXPECT_EQ(TextOf(DetailBag(), slot), std::to_string(drops[k].second)) << slot;
+            if (!odd) { EXPECT_EQ(TextOf(DetailBag(), slot), std::to_string(drops[k].second)) << slot; }
         }
         EXPECT_EQ(Enabled(DetailBag(), "reportBtn"), true);
         MonsterReportUI::GetInstance()->Close();
