@@ -283,7 +283,8 @@ void AutomaticReportUI::InitData() {
     for (const Discovry& d : discoveryList) {
         nationContribution += MonsterReport::GetNationContribution(d.GetConf()->rare);
         for (const auto& [id, n] : DiscoveryDrops(d)) {
-            auto it = std::find_if(dataArray.begin(), dataArray.end(), [&](const auto& e) { return e.first == id; });
+            const std::string& key = id;  // this clang cannot capture a structured binding
+            auto it = std::find_if(dataArray.begin(), dataArray.end(), [&](const auto& e) { return e.first == key; });
             if (it == dataArray.end()) it = dataArray.insert(dataArray.end(), {id, 0});
             it->second += n;
         }
