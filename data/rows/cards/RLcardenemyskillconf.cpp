@@ -2,8 +2,6 @@
 
 #include "data/rows/cards/ChainedSkillRow.h"
 
-#include <algorithm>
-
 void RLcardenemyskillconf::Read(rows::RowReader& r, std::vector<std::string>& chain) {
     r.Text("id", id);
     r.ShownText("name", name);
@@ -21,17 +19,7 @@ void RLcardenemyskillconf::Read(rows::RowReader& r, std::vector<std::string>& ch
     r.Int("num", num);
     r.Int("cd", cd);
     r.Int("cdstate", cdstate);
-    std::string next;
-    if (r.Text("nextskill", next) && !rows::NoSkill(next)) {
-        if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
-            // A chain that comes back on itself would be read for ever; it ends before the repeat.
-            rows::ReportError(rows::ErrorLine(kTable, r.rowId(), "nextskill",
-                                              "\"" + next + "\" comes back to a skill already in its chain; the chain is cut there"));
-        } else {
-            nextskill = ById(next, chain);
-            if (!nextskill) r.FailQuiet();
-        }
-    }
+    rows::ReadNextSkill(r, chain, nextskill);
 }
 
 std::shared_ptr<RLcardenemyskillconf> RLcardenemyskillconf::ById(const std::string& rowId, std::vector<std::string>& chain) {

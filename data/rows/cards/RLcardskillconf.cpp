@@ -2,8 +2,6 @@
 
 #include "data/rows/cards/ChainedSkillRow.h"
 
-#include <algorithm>
-
 void RLcardskillconf::Read(rows::RowReader& r, std::vector<std::string>& chain) {
     r.Text("id", id);
     r.ShownText("skill", skill);
@@ -14,17 +12,7 @@ void RLcardskillconf::Read(rows::RowReader& r, std::vector<std::string>& chain) 
     r.Int("alg", alg);
     r.Int("num", num);
     r.Int("times", times);
-    std::string next;
-    if (r.Text("nextskill", next) && !rows::NoSkill(next)) {
-        if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
-            // A chain that comes back on itself would be read for ever; it ends before the repeat.
-            rows::ReportError(rows::ErrorLine(kTable, r.rowId(), "nextskill",
-                                              "\"" + next + "\" comes back to a skill already in its chain; the chain is cut there"));
-        } else {
-            nextskill = ById(next, chain);
-            if (!nextskill) r.FailQuiet();
-        }
-    }
+    rows::ReadNextSkill(r, chain, nextskill);
     r.Text("remove", remove);
 }
 
