@@ -266,7 +266,7 @@ void ThumbMapUI::PortMarker(eng::GameObject* m, const MapPort& p) {
     if (auto* b = m->GetComponent<eng::Button>()) {
         eng::Ref<ThumbMapUI> self(this);
         b->onClick.Add([self, id] {
-            if (ThumbMapUI* t = self.get(); t && t->layout_) t->AskNavigation(id, *t->layout_);
+            if (ThumbMapUI* t = self.get()) t->AskNavigation(id);
         });
     }
 }
@@ -343,13 +343,13 @@ const CityInfo* ThumbMapUI::GetCity(const std::string& id, const std::string& ma
 
 bool ThumbMapUI::isFindCity(const std::string& id, const std::string& mapId) { return GetCity(id, mapId) != nullptr; }
 
-void ThumbMapUI::AskNavigation(const std::string& portId, const Layout& layout) {
-    if (MapMainUI::InPort()) return;
+void ThumbMapUI::AskNavigation(const std::string& portId) {
+    if (MapMainUI::InPort() || !layout_) return;
     std::string ask = LanguageUtil::get("Tid_1071");
     const std::string name = LanguageUtil::get(PortConf::GetName(portId).value_or(portId));
     if (size_t at = ask.find("info"); at != std::string::npos) ask.replace(at, 4, name);
     eng::Ref<ThumbMapUI> self(this);
-    std::shared_ptr<const Layout> shared = &layout == layout_.get() ? layout_ : std::make_shared<const Layout>(layout);
+    std::shared_ptr<const Layout> shared = layout_;
     JudgeUI::GetInstance()->InitJudgeUI(
         [self, portId, shared] {
             if (ThumbMapUI* t = self.get()) t->OnClickPort(portId, *shared);

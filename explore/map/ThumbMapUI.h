@@ -76,5 +76,6 @@ private:
     // Moves a marker name that would meet another above its marker.
     void SpreadLabels();
     void Counts();
-    void AskNavigation(const std::string& portId, const Layout& layout);
+    // Asks whether to steer for the port of this map's section.
+    void AskNavigation(const std::string& portId);
 };
