@@ -15,7 +15,7 @@ std::vector<Canvas*> g_canvases;
 
 Canvas::Canvas() : UIBehaviour(kCanvas) {}
 Canvas::Canvas(const Canvas& o)
-    : UIBehaviour(o), renderMode(o.renderMode), sortingOrder(o.sortingOrder), overrideSorting(o.overrideSorting) {}
+    : UIBehaviour(o), renderMode(o.renderMode), worldCamera(o.worldCamera), sortingOrder(o.sortingOrder), overrideSorting(o.overrideSorting) {}
 
 Canvas::~Canvas() {
     if (registered_) g_canvases.erase(std::find(g_canvases.begin(), g_canvases.end(), this));
@@ -52,7 +52,8 @@ void Canvas::ForceUpdateCanvases() { detail::UIPass::Refresh(); }
 
 void Canvas::ReadProperties(PropertyReader& r) {
     RememberSource(r);
-    r.ReadEnum("renderMode", renderMode, {{"screenSpaceOverlay", RenderMode::ScreenSpaceOverlay}});
+    r.ReadEnum("renderMode", renderMode, {{"screenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                       {"screenSpaceCamera", RenderMode::ScreenSpaceCamera}});
     r.Read("sortingOrder", sortingOrder);
     r.Read("overrideSorting", overrideSorting);
 }

@@ -10,22 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Targets.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace eng {
 
+class Camera;
+
 class Canvas : public UIBehaviour {
     ENG_COMPONENT(Canvas)
 public:
-    enum class RenderMode { ScreenSpaceOverlay };
+    // ScreenSpaceCamera draws and takes the pointer through worldCamera (the overlay when it is gone).
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     Canvas();
     Canvas(const Canvas& o);
     ~Canvas() override;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
     int sortingOrder = 0;
     bool overrideSorting = false;  // nested canvases only
 
