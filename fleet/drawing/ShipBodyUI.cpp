@@ -53,13 +53,14 @@ ShipBodyUI::ShipBodyUI() {
 eng::GameObject* ShipBodyUI::InitBodyUI(const std::shared_ptr<Ship>& s, bool hasPos, bool isInsert,
                                         const std::string& source) {
     ship = s;
-    if (!hasPos) UIManager::PushUI(PosPath, [] { ShipBodyUI::DestroyInstance(); });
+    if (!hasPos) ShipBodySceneUI::DrawThrough(UIManager::PushUI(PosPath, [] { ShipBodyUI::DestroyInstance(); }), "Main Camera");
     const ShipConf* conf = ship ? ship->GetConf() : nullptr;
     const std::string modelId = conf ? conf->id : std::string();
     const std::string path = ShipPathBase + modelId;
     eng::GameObject* panel = isInsert ? UIManager::PushUIIntoStackInside(path, source, [] { ShipBodyUI::DestroyInstance(); })
                                       : UIManager::PushUI(path, [] { ShipBodyUI::DestroyInstance(); });
     BodyUI = panel;
+    ShipBodySceneUI::DrawThrough(panel, "Main Camera");
     if (!panel) {
         tLog::LogError("ShipBodyUI: no drawing " + path + " for ship model " + modelId, "");
         return nullptr;
