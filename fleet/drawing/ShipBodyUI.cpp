@@ -134,12 +134,12 @@ void ShipBodyUI::InitEquipAndSailor(int num, const std::shared_ptr<Room>& room) 
             break;
         case RoomTypeId::desk:
             SetSprite(image, equipConf && !equipConf->id.empty()
-                                 ? SpritesDataManager::getSprite("Sprites/icon/equipIcon/" + equipConf->id)
+                                 ? SpritesDataManager::getSprite("icon/equipIcon/" + equipConf->id)
                                  : Atlas("2610"));
             break;
         case RoomTypeId::ancestorEquip:
             SetSprite(image, equipConf && !equipConf->id.empty()
-                                 ? SpritesDataManager::getSprite("Sprites/icon/AncestorsPendant/" + equipConf->icon)
+                                 ? SpritesDataManager::getSprite("icon/AncestorsPendant/" + equipConf->icon)
                                  : Atlas("2611"));
             break;
         default: {

@@ -47,7 +47,10 @@ std::string CollapseSlashes(const std::string& path) {
 }
 
 std::shared_ptr<eng::Sprite> LoadTexture(const std::string& path) {
-    auto s = SpritesDataManager::getSprite(CollapseSlashes(path));
+    std::string p = CollapseSlashes(path);
+    // The sprite cache reads below "Sprites/" itself.
+    if (p.rfind(SpritesDataManager::spritesPath, 0) == 0) p = p.substr(SpritesDataManager::spritesPath.size());
+    auto s = SpritesDataManager::getSprite(p);
     return s && !s->placeholder ? s : nullptr;
 }
 
@@ -134,6 +137,8 @@ eng::GameObject* ShipBodyAvatar::DoCreate(const std::string& anim, const Room& r
     skeleton->SetSkeletonData(data->Copy());
     if (!start.empty() && !skeleton->state().GetCurrent(0)) skeleton->state().SetAnimation(0, start, skeleton->startLoop);
     figure->name = holder->name;
+    // Standing on the placeholder's pivot (its feet), as a plain child of it would.
+    figure->transform()->SetPosition(holder->transform()->position());
     if (eng::GameObject* parent = holder->parent()) {
         figure->SetParent(parent, true);
         figure->SetSiblingIndex(holder->GetSiblingIndex() + 1);

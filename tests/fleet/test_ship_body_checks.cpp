@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -98,8 +99,8 @@ TEST(ShipBodyChecks, EachSailorAnimationNeedsItsPartRowAndAFigurePerRoomKind) {
     });
     ASSERT_TRUE(eng::Files::Remove(copy.dir() + anim + "short/2605/short_SkeletonData.json"));
     const std::string lines = CheckLines(copy.dir(), "sailor");
-    for (const std::string& want :
-         {"row \"" + first + "\" column \"anime\": \"short_404\" is no row of part table \"short\"",
+    for (const std::string& want : std::vector<std::string>{
+             "row \"" + first + "\" column \"anime\": \"short_404\" is no row of part table \"short\"",
           "no figure \"Prefabs/UI/ShipBody/ShipAnim/short/2605/short_SkeletonData.json\" for \"short_404\"",
           "row \"" + second + "\" column \"anime\": \"ghost_001\" is no row of part table \"ghost\"",
           "no figure \"Prefabs/UI/ShipBody/ShipAnim/ghost/2608/anim.json\""})

@@ -2,6 +2,7 @@
 // its name, order and scale, dressing (and a cannon room's nine cannon slots), the room panels'
 // figure, and what missing pieces do.
 #include "data/fleet/Equip.h"
+#include "data/fleet/Sailor.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -200,10 +201,11 @@ TEST_F(ShipFiguresTest, ARoomPanelShowsItsSailorOrItsEmptyMark) {
 
     // A crewed room draws its own sailor's animation.
     ShipPtr ship = User().team.ships[0];
-    std::shared_ptr<Room> crewed;
-    for (auto& r : ship->rooms)
-        if (r && !r->sailorId.empty()) crewed = r;
-    ASSERT_TRUE(crewed);
+    SailorPtr sailor = Sailor::Create("1170");
+    ASSERT_TRUE(sailor);
+    User().sailorBag.push_back(sailor);
+    std::shared_ptr<Room> crewed = ship->rooms[0];
+    crewed->sailorId = sailor->UUID;
     DecendantsBag room = panel();
     AnimUtil::ReplaceRoomAnim(room, *crewed);
     const std::string anime = User().GetSailorByUUID(crewed->sailorId)->sailorConf.anime;
