@@ -6,6 +6,7 @@
 #include "bench/BenchCommon.h"
 #include "bench/MidGameBench.h"
 #include "data/fleet/Room.h"
+#include "data/fleet/Sailor.h"
 #include "data/fleet/Ship.h"
 #include "data/player/UserData.h"
 #include "engine/anim/Skeleton.h"
@@ -36,20 +37,33 @@ std::string SetUpScene() {
     go->SetActive(false);
     ShipBodyManager* m = go->AddComponent<ShipBodyManager>();
     Grid::shipBodyManager = m;
-    const auto& ships = Grid::userData->team.ships;
-    for (size_t i = 0; i < ships.size(); ++i) {
-        int figures = 0;
-        for (const auto& room : ships[i]->rooms)
-            if (room && (room->roomTypeId == RoomTypeId::warehouse ||
-                         (!room->sailorId.empty() && static_cast<int>(room->roomTypeId) <= 2608)))
-                ++figures;
-        if (ships[i]->rooms.size() >= 9 && figures >= 9) {
-            m->index = static_cast<int>(i);
-            m->ship = ships[i];
-            return "";
-        }
+    // The fleet's ships have eight hands at most; the bag's largest model has cabins for ten, so it
+    // is crewed and takes the flagship's place for the measure (the fleet stays nine ships).
+    auto cabins = [](const Ship& ship) {
+        int n = 0;
+        for (const auto& room : ship.rooms)
+            if (room && static_cast<int>(room->roomTypeId) >= 2601 && static_cast<int>(room->roomTypeId) <= 2608) ++n;
+        return n;
+    };
+    UserData& user = *Grid::userData;
+    ShipPtr best;
+    for (auto* list : {&user.team.ships, &user.shipBag})
+        for (const auto& ship : *list)
+            if (ship && (!best || cabins(*ship) > cabins(*best))) best = ship;
+    if (!best || best->rooms.size() < 9 || cabins(*best) < 9) return "the mid-game state has no ship with nine cabins";
+    for (const auto& room : best->rooms) {
+        if (!room || room->roomTypeId == RoomTypeId::warehouse || static_cast<int>(room->roomTypeId) > 2608) continue;
+        if (!room->sailorId.empty() && user.GetSailorByUUID(room->sailorId)) continue;
+        SailorPtr s = Sailor::Create("1170");
+        if (!s) return "no sailor of kind 1170";
+        s->roomType = room->roomTypeId;
+        room->sailorId = s->UUID;
+        user.sailorBag.push_back(s);
     }
-    return "the mid-game fleet has no nine-room ship with nine hands";
+    user.team.ships[0] = best;
+    m->index = 0;
+    m->ship = best;
+    return "";
 }
 
 int FiguresOnView() {
