@@ -211,3 +211,30 @@ TEST_F(ShipFiguresTest, ARoomPanelShowsItsSailorOrItsEmptyMark) {
     const std::string anime = User().GetSailorByUUID(crewed->sailorId)->sailorConf.anime;
     EXPECT_EQ(room["anim"]->name.rfind(anime + "_", 0), 0u) << room["anim"]->name;
 }
+
+// A fitted desk and ancestor cabin show their equipment's own pictures.
+TEST_F(ShipFiguresTest, AFittedDeskAndAncestorCabinShowTheirEquipmentsPictures) {
+    AddShips({"2111"});
+    ASSERT_TRUE(Enter());
+    M().GetShipByIndex(1);
+    Ship& ship = *M().ship;
+    int desk = 0, ancestor = 0;
+    for (size_t i = 0; i < ship.rooms.size(); ++i) {
+        Room& room = *ship.rooms[i];
+        if (room.roomTypeId == RoomTypeId::desk && !desk) {
+            room.equip = std::make_shared<Equip>("1023");
+            desk = static_cast<int>(i) + 1;
+        } else if (room.roomTypeId == RoomTypeId::ancestorEquip && !ancestor) {
+            room.equip = std::make_shared<Equip>("1024");
+            ancestor = static_cast<int>(i) + 1;
+        }
+    }
+    ASSERT_TRUE(desk && ancestor);
+    ShipBodySceneUI::GetInstance()->InitShipBodySceneUI();
+    auto picture = [](int n) {
+        auto* image = Body("room_" + std::to_string(n))->GetComponent<eng::Image>();
+        return image && image->sprite ? image->sprite->path : std::string("<none>");
+    };
+    EXPECT_EQ(picture(desk), "Sprites/icon/equipIcon/1023");
+    EXPECT_EQ(picture(ancestor), "Sprites/icon/AncestorsPendant/equip_1024");
+}

@@ -244,5 +244,7 @@ inline std::vector<rows::NamedId> NamedIds() {
         const std::string anim = a;
         ids.push_back({anim.substr(0, anim.find('_')), anim});
     }
+    // the ship interior's crew averaging: the question and the short-handed answer
+    for (const char* c : {"35009", "35011"}) ids.push_back({"elsetalk", c});
     return ids;
 }
