@@ -53,6 +53,8 @@ void ShipMainUI::InitShipMainUI() {
     PortUtil::moveToRight = false;
     shipMainUI = UIManager::PushUI(PanelPath, [] { ShipMainUI::DestroyInstance(); });
     if (!shipMainUI) return;
+    // Its slide markers share the drawing's world.
+    ShipBodySceneUI::DrawThrough(shipMainUI.get(), "Main Camera");
     ShipMainUIDecendantsBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(shipMainUI.get(), nullptr, true);
     InitStrip();
     rightPos = DialogParts::Find(ShipMainUIDecendantsBag, PanelPath, "contentRight");

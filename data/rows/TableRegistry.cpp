@@ -136,6 +136,12 @@ std::vector<TableInfo> MakeTables() {
         {"warroom", TableKind::RowClass, {}, {}, {}, {}},
         {"wfleet", TableKind::RowClass, {}, {}, {}, {}},
         {"world", TableKind::RowClass, {}, {}, {}, {}},
+        // The ship interior's figures: the part images of each animation, one table per body type.
+        {"short", TableKind::Raw, {"part"}, {"part"}, {}, {}},
+        {"skin", TableKind::Raw, {"part"}, {"part"}, {}, {}},
+        {"fat", TableKind::Raw, {"part"}, {"part"}, {}, {}},
+        {"girl", TableKind::Raw, {"part"}, {"part"}, {}, {}},
+        {"soldier", TableKind::Raw, {"part"}, {"part"}, {}, {}},
     };
     // The language tables, in the order later ones overwrite earlier texts.
     for (const char* name : {"chatId_zh", "cmsg_zh", "zh", "Name_Tid_zh", "TaskTalk_zh", "StoryTalk_zh",

@@ -8,6 +8,8 @@
 #include "engine/anim/AssetJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/res/PropertyReader.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Engine.h"
@@ -16,6 +18,8 @@
 namespace eng {
 
 REGISTER_COMPONENT(SkeletonAnimation);
+REGISTER_COMPONENT(SkeletonDataAsset);
+REGISTER_COMPONENT(SkeletonRenderer);
 
 using nlohmann::json;
 using namespace anim_json;
@@ -41,12 +45,97 @@ const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view name) 
     return nullptr;
 }
 
+Slot* SkeletonData::FindSlot(std::string_view name) {
+    for (auto& sl : slots)
+        if (sl.name == name) return &sl;
+    return nullptr;
+}
+
+const Slot* SkeletonData::FindSlot(std::string_view name) const { return const_cast<SkeletonData*>(this)->FindSlot(name); }
+
+std::shared_ptr<SkeletonData> SkeletonData::Copy() const {
+    auto c = std::make_shared<SkeletonData>(*this);
+    for (auto& sl : c->slots)
+        if (sl.attachment()) sl.SetAttachment(sl.attachment()->Copy());
+    return c;
+}
+
+namespace {
+void ReadSlots(const json& root, SkeletonData& data, const std::string& path) {
+    const json* slots = ReadArray(root, "slots", path + ": ");
+    if (!slots) return;
+    for (size_t i = 0; i < slots->size(); ++i) {
+        const json& js = (*slots)[i];
+        const std::string ctx = path + ": slots[" + std::to_string(i) + "]";
+        if (!js.is_object()) {
+            Error(ctx, "expected an object; slot left out");
+            continue;
+        }
+        CheckKeys(js, {"name", "attachment"}, ctx);
+        Slot slot;
+        if (!ReadString(js, "name", slot.name, ctx) || slot.name.empty()) {
+            Error(ctx + ".name", "missing; slot left out");
+            continue;
+        }
+        if (data.FindSlot(slot.name)) {
+            Error(ctx + ".name", "\"" + slot.name + "\" twice; the second left out");
+            continue;
+        }
+        if (js.contains("attachment") && js["attachment"].is_object()) {
+            const json& ja = js["attachment"];
+            const std::string actx = ctx + ".attachment";
+            std::string type = "region";
+            ReadString(ja, "type", type, actx);
+            std::shared_ptr<Attachment> att;
+            if (type == "region") {
+                CheckKeys(ja, {"type", "name", "x", "y", "rotation", "scaleX", "scaleY", "width", "height", "color"}, actx);
+                auto r = std::make_shared<RegionAttachment>();
+                ReadNumber(ja, "x", r->x, actx);
+                ReadNumber(ja, "y", r->y, actx);
+                ReadNumber(ja, "rotation", r->rotation, actx);
+                ReadNumber(ja, "scaleX", r->scaleX, actx);
+                ReadNumber(ja, "scaleY", r->scaleY, actx);
+                ReadNumber(ja, "width", r->width, actx);
+                ReadNumber(ja, "height", r->height, actx);
+                if (r->width < 0 || r->height < 0) {
+                    Error(actx, "a region needs a size that is not negative; drawn empty");
+                    r->width = std::max(0.0f, r->width), r->height = std::max(0.0f, r->height);
+                }
+                r->regionWidth = r->regionOriginalWidth = r->width;
+                r->regionHeight = r->regionOriginalHeight = r->height;
+                std::string colour;
+                if (ReadString(ja, "color", colour, actx) && !Color::FromHex(colour.c_str(), r->color))
+                    Error(actx + ".color", "not a colour \"#RRGGBB(AA)\"; white used");
+                att = r;
+            } else {
+                CheckKeys(ja, {"type", "name"}, actx);
+                att = std::make_shared<OtherAttachment>();
+            }
+            att->type = type;
+            ReadString(ja, "name", att->name, actx);
+            slot.SetAttachment(std::move(att));
+        }
+        data.slots.push_back(std::move(slot));
+    }
+}
+}  // namespace
+
 std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& path) {
     json root;
     if (!ParseObject(text, path, "skeleton data is a JSON object", root)) return nullptr;
-    CheckKeys(root, {"animations"}, path + ": ");
+    return FromJson(root, path);
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::FromJson(const json& root, const std::string& path) {
+    CheckKeys(root, {"animations", "scale", "slots"}, path + ": ");
     auto data = std::make_shared<SkeletonData>();
     data->path = path;
+    float scale = data->scale;
+    if (ReadNumber(root, "scale", scale, path + ": ")) {
+        if (scale > 0 && std::isfinite(scale)) data->scale = scale;
+        else Error(path + ": scale", "must be above 0; 0.01 kept");
+    }
+    ReadSlots(root, *data, path);
     if (!root.contains("animations") || !root["animations"].is_object()) {
         Error(path + ": animations", "missing or not an object of named animations");
         return data;
@@ -344,6 +433,67 @@ std::string SkeletonAnimation::DumpInfo() const {
             any = true;
         }
     return any ? s.str() : "no animation";
+}
+
+// ---- textures, the data on a prefab, drawing -----------------------------
+
+std::shared_ptr<Sprite> RegionAttachment::texture() const {
+    if (!rendererObject || !rendererObject->page || !rendererObject->page->rendererObject) return nullptr;
+    return rendererObject->page->rendererObject->mainTexture;
+}
+
+std::shared_ptr<SkeletonData> SkeletonDataAsset::FromPrefab(const Prefab& prefab) {
+    const json& root = prefab.root;
+    if (root.is_object() && root.contains("components") && root["components"].is_array())
+        for (const json& c : root["components"])
+            if (c.is_object() && c.value("type", "") == "SkeletonDataAsset" && c.contains("data") && c["data"].is_object())
+                return SkeletonData::FromJson(c["data"], prefab.path);
+    Log::Error("Skeleton: ", prefab.path, " carries no skeleton data on its root");
+    return nullptr;
+}
+
+void SkeletonDataAsset::ReadProperties(PropertyReader& r) {
+    json j;
+    if (r.ReadJson("data", j)) {
+        if (j.is_object()) data = SkeletonData::FromJson(j, r.node() ? r.node()->name : std::string("skeleton data"));
+        else r.Error("data", "expected an object");
+    }
+}
+
+std::string SkeletonDataAsset::DumpInfo() const {
+    if (!data) return "no data";
+    return std::to_string(data->slots.size()) + " slots, " + std::to_string(data->animations.size()) + " animations";
+}
+
+void SkeletonRenderer::Emit(const Camera& camera, DrawList& out) const {
+    const auto* anim = gameObject_ ? gameObject_->GetComponent<SkeletonAnimation>() : nullptr;
+    const SkeletonData* data = anim ? anim->skeletonData().get() : nullptr;
+    if (!data) return;
+    const Transform* t = transform();
+    const Vec3 p = t->position(), ls = t->lossyScale();
+    const float sx = ls.x * data->scale, sy = ls.y * data->scale;
+    const std::string base = gameObject_->path() + "#";
+    for (const Slot& slot : data->slots) {
+        const auto* r = slot.attachment() && slot.attachment()->kind == Attachment::Kind::Region
+                            ? static_cast<const RegionAttachment*>(slot.attachment().get())
+                            : nullptr;
+        if (!r || r->width <= 0 || r->height <= 0) continue;
+        const float hw = r->width * r->scaleX / 2, hh = r->height * r->scaleY / 2;
+        const float rad = r->rotation * Mathf::Deg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+        const Vec2 local[4] = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Sprite;
+        c.path = base + slot.name;
+        for (int i = 0; i < 4; ++i) {
+            const float lx = r->x + local[i].x * cs - local[i].y * sn, ly = r->y + local[i].x * sn + local[i].y * cs;
+            const Vec3 s = camera.WorldToScreenPoint({p.x + lx * sx, p.y + ly * sy, p.z});
+            c.corners[i] = {s.x, s.y};
+        }
+        c.sprite = r->texture();
+        c.color = r->color;
+        if (c.sprite) c.color = {1, 1, 1, r->color.a};
+        out.commands.push_back(std::move(c));
+    }
 }
 
 }  // namespace eng

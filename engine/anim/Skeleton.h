@@ -12,16 +12,107 @@
 //   of a single play, after which it holds its end until replaced); End fires when an entry leaves
 //   its track.
 // Entries come back as shared pointers, safe to keep after they have ended.
+//
+// The data may also hold the figure's slots, back to front, each with what it shows:
+//   "scale": 0.01,   (world units per skeleton unit)
+//   "slots": [{"name": "short_head_001", "attachment": {"type": "region", "name": "head",
+//              "x": 0, "y": 60, "width": 30, "height": 30, "color": "#E8C39E"}},
+//             {"name": "1615", "attachment": {"type": "boundingbox", "name": "hit"}}]
+// A region attachment is a rectangle drawn with its region's texture (a plain quad of its colour
+// until one is put on it); other kinds are kept by name and never drawn. Each figure works on its
+// own copy of the data (Copy), so re-texturing one leaves the cached data and the others alone.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/res/ComponentRegistry.h"
 
 namespace eng {
+
+class Prefab;
+class Sprite;
+
+// A texture with the shader it is drawn with (only the default sprite shader exists here).
+class Material {
+public:
+    inline static const std::string DefaultSpriteShader = "Sprites/Default";
+    std::string shader = DefaultSpriteShader;
+    std::shared_ptr<Sprite> mainTexture;
+};
+
+enum class TextureWrap { Repeat, ClampToEdge };
+
+struct AtlasPage {
+    std::string name;
+    int width = 0, height = 0;
+    TextureWrap uWrap = TextureWrap::Repeat, vWrap = TextureWrap::Repeat;
+    std::shared_ptr<Material> rendererObject;
+};
+
+struct AtlasRegion {
+    std::shared_ptr<AtlasPage> page;
+    std::string name;
+    int width = 0, height = 0, originalWidth = 0, originalHeight = 0;
+    float offsetX = 0, offsetY = 0;
+    float u = 0, v = 0, u2 = 1, v2 = 1;
+    bool rotate = false;
+};
+
+class Attachment {
+public:
+    enum class Kind { Region, Other };
+    explicit Attachment(Kind k) : kind(k) {}
+    virtual ~Attachment() = default;
+    virtual std::shared_ptr<Attachment> Copy() const = 0;
+    const Kind kind;
+    std::string name;
+    std::string type;  // as the data names it
+};
+
+class RegionAttachment : public Attachment {
+public:
+    RegionAttachment() : Attachment(Kind::Region) {}
+    std::shared_ptr<Attachment> Copy() const override { return std::make_shared<RegionAttachment>(*this); }
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // centre and turn, skeleton units
+    float width = 0, height = 0;
+    float regionWidth = 0, regionHeight = 0, regionOriginalWidth = 0, regionOriginalHeight = 0;
+    float regionOffsetX = 0, regionOffsetY = 0;
+    // Texture coordinates: (u, v) - (u2, v2).
+    float u = 0, v = 0, u2 = 1, v2 = 1;
+    bool rotate = false;
+    Color color{1, 1, 1, 1};
+    std::shared_ptr<AtlasRegion> rendererObject;  // null: drawn as a plain quad of `color`
+    // The texture it is drawn with, when a region on a page with a material gives one.
+    std::shared_ptr<Sprite> texture() const;
+};
+
+class OtherAttachment : public Attachment {
+public:
+    OtherAttachment() : Attachment(Kind::Other) {}
+    std::shared_ptr<Attachment> Copy() const override { return std::make_shared<OtherAttachment>(*this); }
+};
+
+class Slot {
+public:
+    std::string name;
+    const std::shared_ptr<Attachment>& attachment() const { return attachment_; }
+    void SetAttachment(std::shared_ptr<Attachment> a) {
+        attachment_ = std::move(a);
+        ++changes_;
+    }
+    int changes() const { return changes_; }
+
+private:
+    std::shared_ptr<Attachment> attachment_;
+    int changes_ = 0;
+};
 
 struct SkeletonEventData {
     float time = 0;
@@ -39,7 +130,16 @@ class SkeletonData {
 public:
     std::string path;
     std::vector<SkeletonAnimationData> animations;  // by name order
+    float scale = 0.01f;                            // world units per skeleton unit
+    std::vector<Slot> slots;                        // back to front
     const SkeletonAnimationData* FindAnimation(std::string_view name) const;
+    // Null when there is no slot of that name.
+    Slot* FindSlot(std::string_view name);
+    const Slot* FindSlot(std::string_view name) const;
+    // A copy with its own slots and attachments (the animations are shared read-only data).
+    std::shared_ptr<SkeletonData> Copy() const;
+    // Reads the data from an already parsed object ("animations", "scale", "slots").
+    static std::shared_ptr<SkeletonData> FromJson(const nlohmann::json& root, const std::string& path);
     // Cached by path; null (and an error naming the asset) when missing or unreadable.
     static std::shared_ptr<SkeletonData> Load(const std::string& path);
     static std::shared_ptr<SkeletonData> Parse(const std::string& text, const std::string& path);
@@ -121,6 +221,7 @@ public:
     std::string startAnimation;
     bool startLoop = false;
 
+    // By asset path (the text asset), or from a prefab whose root carries a SkeletonDataAsset.
     bool SetSkeletonData(const std::string& path);
     void SetSkeletonData(std::shared_ptr<SkeletonData> data);
     const std::shared_ptr<SkeletonData>& skeletonData() const { return state_.data(); }
@@ -135,6 +236,30 @@ public:
 
 private:
     AnimationState state_;
+};
+
+// A prefab's root carries the skeleton data: "data" holds the object described above.
+class SkeletonDataAsset : public Behaviour {
+    ENG_COMPONENT(SkeletonDataAsset)
+public:
+    std::shared_ptr<SkeletonData> data;
+    // The data a prefab's root carries, read without building the prefab; null (and an error) when
+    // it carries none.
+    static std::shared_ptr<SkeletonData> FromPrefab(const Prefab& prefab);
+    void ReadProperties(PropertyReader& r) override;
+    std::string DumpInfo() const override;
+};
+
+// Draws the sibling SkeletonAnimation's slots, back to front, one quad each, through the main
+// camera: the figure's transform places the skeleton (its scale times the data's scale). Headless
+// runs keep the commands: each slot's quad names the object and the slot ("path#slot") and holds
+// its texture.
+class SkeletonRenderer : public WorldRenderer {
+    ENG_COMPONENT(SkeletonRenderer)
+public:
+    SkeletonRenderer() = default;
+    SkeletonRenderer(const SkeletonRenderer& o) = default;
+    void Emit(const Camera& camera, DrawList& out) const override;
 };
 
 }  // namespace eng

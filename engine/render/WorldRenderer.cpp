@@ -19,32 +19,42 @@ std::vector<WorldRenderer*> g_renderers;
 uint64_t g_nextCreation = 0;
 std::set<std::string> g_reportedLayers;
 bool g_reportedNoCamera = false;
+WorldRenderer::CameraSource g_cameraSource;
 
 void Produce(DrawList& out) {
     struct Item {
         int layer, order;
         float z;
-        uint64_t creation;
+        uint64_t creation;  // pieces come before renderers with equal keys: a canvas under its figures
         const WorldRenderer* r;
+        size_t piece;
     };
     std::vector<Item> items;
-    for (const WorldRenderer* r : g_renderers)
-        if (r->isVisible())
-            items.push_back({r->sortingLayerValue(), r->sortingOrder, r->transform()->position().z, r->creationIndex(), r});
-    if (items.empty()) return;
+    std::vector<WorldRenderer::CameraPiece> pieces;
+    if (g_cameraSource) g_cameraSource(pieces);
+    for (size_t i = 0; i < pieces.size(); ++i) items.push_back({pieces[i].layer, pieces[i].order, pieces[i].z, 0, nullptr, i});
     Camera* cam = Camera::main();
-    if (!cam) {
+    bool any = false;
+    for (const WorldRenderer* r : g_renderers)
+        if (r->isVisible()) {
+            any = true;
+            if (cam) items.push_back({r->sortingLayerValue(), r->sortingOrder, r->transform()->position().z, r->creationIndex() + 1, r, 0});
+        }
+    if (any && !cam) {
         if (!g_reportedNoCamera) Log::Warning("Render: world renderers but no active camera; nothing of the world is drawn");
         g_reportedNoCamera = true;
-        return;
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (items.empty()) return;
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;  // farther from a camera looking down +z goes first
         return a.creation < b.creation;
     });
-    for (auto& i : items) i.r->Emit(*cam, out);
+    for (auto& i : items) {
+        if (i.r) i.r->Emit(*cam, out);
+        else pieces[i.piece].emit(out);
+    }
 }
 
 void HookOnce() {
@@ -58,6 +68,11 @@ void HookOnce() {
     });
 }
 }  // namespace
+
+void WorldRenderer::SetCameraSource(CameraSource source) {
+    HookOnce();
+    g_cameraSource = std::move(source);
+}
 
 WorldRenderer::WorldRenderer() : creation_(g_nextCreation++) {
     HookOnce();

@@ -3,7 +3,9 @@
 // order 0, before the UI, through the main camera, back to front: by sorting layer, then sorting
 // order, then farther z first, then creation order.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -33,6 +35,16 @@ public:
     virtual void Emit(const Camera& camera, DrawList& out) const = 0;
 
     void ReadProperties(PropertyReader& r) override;
+
+    // Other things drawn through a camera, sorted among the renderers by the same keys (the
+    // camera-space canvases); each piece appends its own commands.
+    struct CameraPiece {
+        int layer = 0, order = 0;
+        float z = 0;
+        std::function<void(DrawList&)> emit;
+    };
+    using CameraSource = std::function<void(std::vector<CameraPiece>&)>;
+    static void SetCameraSource(CameraSource source);
 
 private:
     bool enabled_ = true;

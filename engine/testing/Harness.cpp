@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
@@ -169,7 +170,7 @@ bool Harness::ScreenPointOf(const GameObject* go, Vec2& out) {
     if (!go) return false;
     if (auto& f = screenPointLocator(); f && f(go, out)) return true;
     if (auto* rt = go->rectTransform()) {
-        out = rt->worldRect().center() + RectTransform::rootSize() * 0.5f;
+        out = Canvas::WorldToScreen(go, rt->worldRect().center());
         return true;
     }
     return false;

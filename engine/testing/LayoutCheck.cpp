@@ -34,6 +34,13 @@ namespace eng::testing {
 
 namespace {
 
+// An object's world rectangle on the screen, through the camera of the canvas that draws it.
+Rect OnScreenRect(const GameObject* go) {
+    Rect w = go->rectTransform()->worldRect();
+    Vec2 a = Canvas::WorldToScreen(go, {w.xMin(), w.yMin()}), b = Canvas::WorldToScreen(go, {w.xMax(), w.yMax()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
 // Less than this much of a pixel is rounding, not a fault.
 constexpr float kSlack = 1.0f;
 // A text fainter than this is not read; an image at least this opaque hides what is under it (a
@@ -294,7 +301,6 @@ std::vector<LayoutFinding> LayoutCheck::RunUnfiltered() {
         std::vector<Vec2> middles;
         for (const ShownText& t : texts) middles.push_back(Union(t.lines).center());
         auto hits = detail::UIPass::RaycastAllAt(middles);
-        const Vec2 half = RectTransform::rootSize() * 0.5f;
         std::vector<ShownText> front;
         for (size_t i = 0; i < texts.size(); ++i) {
             const GameObject* own = list.commands[texts[i].command].object;
@@ -307,8 +313,7 @@ std::vector<LayoutFinding> LayoutCheck::RunUnfiltered() {
                 const GameObject* hit = r.gameObject.get();
                 if (!hit || !panel || PanelOf(hit) == panel) break;  // its own panel is on top here
                 if (r.sortingOrder < order || !hit->rectTransform()) continue;
-                Rect w = hit->rectTransform()->worldRect();
-                Rect backdrop{w.x + half.x, w.y + half.y, w.width, w.height};
+                Rect backdrop = OnScreenRect(hit);
                 if ((behind = Intersect(backdrop, lines) == lines)) break;
             }
             if (!behind) front.push_back(std::move(texts[i]));
@@ -398,11 +403,7 @@ std::vector<LayoutFinding> LayoutCheck::RunUnfiltered() {
         const GameObject* shown = g ? g->gameObject() : go;
         if (!shown || !drawnPaths.count(shown->path())) continue;
         Rect r;
-        if (auto* rt = go->rectTransform()) {
-            Rect w = rt->worldRect();
-            Vec2 half = RectTransform::rootSize() * 0.5f;
-            r = {w.x + half.x, w.y + half.y, w.width, w.height};
-        }
+        if (go->rectTransform()) r = OnScreenRect(go);
         out.push_back({"disabled-look", go->path(), "", r, r});
     }
     return out;

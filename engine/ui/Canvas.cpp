@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/res/PropertyReader.h"
 #include "engine/ui/UIPass.h"
 
@@ -48,6 +50,38 @@ int Canvas::effectiveSortingOrder() const {
     return sortingOrder;
 }
 
+Camera* Canvas::renderCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    Camera* cam = worldCamera.get();
+    if (!cam || !cam->alive() || !cam->isActiveAndEnabled()) return nullptr;
+    for (const GameObject* g = cam->gameObject(); g; g = g->parent())
+        if (!g->alive()) return nullptr;
+    return cam;
+}
+
+Camera* Canvas::RenderCameraOf(const GameObject* go) {
+    for (const GameObject* g = go; g; g = g->parent())
+        for (auto* c : g->GetComponents<Canvas>())
+            if (Camera* cam = c->renderCamera()) return cam;
+    return nullptr;
+}
+
+Vec2 Canvas::WorldToScreen(const GameObject* go, Vec2 world) {
+    if (Camera* cam = RenderCameraOf(go)) {
+        Vec3 s = cam->WorldToScreenPoint({world.x, world.y, 0});
+        return {s.x, s.y};
+    }
+    return world + RectTransform::rootSize() * 0.5f;
+}
+
+Vec2 Canvas::ScreenToWorld(const GameObject* go, Vec2 screen) {
+    if (Camera* cam = RenderCameraOf(go)) {
+        Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        return {w.x, w.y};
+    }
+    return screen - RectTransform::rootSize() * 0.5f;
+}
+
 void Canvas::ForceUpdateCanvases() { detail::UIPass::Refresh(); }
 
 void Canvas::ReadProperties(PropertyReader& r) {
@@ -61,6 +95,8 @@ void Canvas::ReadProperties(PropertyReader& r) {
 std::string Canvas::DumpInfo() const {
     std::string s = "order " + std::to_string(sortingOrder);
     if (overrideSorting) s += " override";
+    if (renderMode == RenderMode::ScreenSpaceCamera)
+        s += renderCamera() ? " camera " + renderCamera()->gameObject()->name : " camera (none: overlay)";
     return s;
 }
 

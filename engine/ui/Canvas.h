@@ -5,6 +5,11 @@
 // sortingOrder, higher on top; a nested canvas keeps its parent's place unless it overrides sorting.
 // Equal orders go by hierarchy order, later on top.
 //
+// A canvas in ScreenSpaceCamera mode with a live worldCamera (its own mode, even when nested) fills
+// that camera's view and lives in its world: centred on the camera, one UI unit to one screen pixel
+// of that camera, 100 units in front of it. Such canvases draw among the world renderers by sorting
+// order (before every overlay canvas, so overlays stay on top) and take the pointer after them.
+//
 // CanvasGroup: alpha, interactable and blocksRaycasts for a whole subtree, combined with the groups
 // above it unless ignoreParentGroups.
 #include <string>
@@ -39,6 +44,14 @@ public:
     // The order this canvas actually draws at (its parent's when nested without override).
     int effectiveSortingOrder() const;
     float scaleFactor() const { return 1; }
+    // worldCamera when this canvas's own mode is ScreenSpaceCamera and that camera is live; else null.
+    Camera* renderCamera() const;
+    // The camera that draws `go` (through the nearest canvas above it with one), null for the overlay.
+    static Camera* RenderCameraOf(const GameObject* go);
+    // A point of `go`'s canvas world on the screen (virtual pixels, origin lower left), and back.
+    static Vec2 WorldToScreen(const GameObject* go, Vec2 world);
+    static Vec2 ScreenToWorld(const GameObject* go, Vec2 screen);
+    static constexpr float kPlaneDistance = 100;
 
     // Layout, transitions and root sizes brought up to date now (the event system and the draw list
     // do this themselves).

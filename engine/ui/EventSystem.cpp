@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/ui/Canvas.h"
+
 #include <algorithm>
 #include <map>
 
@@ -176,7 +178,13 @@ void Scroll(PointerState& s, Vec2 pos, Vec2 delta) {
 }
 }  // namespace
 
-Vec2 PointerEventData::worldPosition() const { return position - Renderer::screenSize() * 0.5f; }
+Vec2 PointerEventData::worldPosition() const {
+    // In the world of the canvas the pointer works on: a camera's canvas has its own.
+    const GameObject* on = pointerDrag ? pointerDrag.get()
+                           : pointerPress ? pointerPress.get()
+                                          : pointerCurrentRaycast.gameObject.get();
+    return Canvas::ScreenToWorld(on, position);
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) { return detail::UIPass::RaycastAll(screenPoint); }
 

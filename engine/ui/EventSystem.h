@@ -53,7 +53,8 @@ public:
     void Use() { used = true; }
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
     bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0; }
-    // The pointer in UI world space (screen centre at the origin).
+    // The pointer in the world of the canvas it works on (the overlay's has the screen centre at the
+    // origin).
     Vec2 worldPosition() const;
 };
 

@@ -15,7 +15,7 @@ bool LocateUI(const GameObject* go, Vec2& out) {
     RectTransform* rt = go ? go->rectTransform() : nullptr;
     if (!rt || !go->GetComponentInParent<Canvas>()) return false;
     Canvas::ForceUpdateCanvases();
-    out = rt->worldRect().center() + RectTransform::rootSize() * 0.5f;
+    out = Canvas::WorldToScreen(go, rt->worldRect().center());
     return true;
 }
 

@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -72,6 +75,9 @@ struct Item {
 struct Group {
     int sortingOrder;
     std::vector<Item> items;
+    Camera* camera = nullptr;  // null: the overlay
+    float z = 0;               // the canvas plane, for sorting among world renderers
+    Affine toScreen;           // canvas world to screen pixels
 };
 
 std::vector<Node> g_nodes;
@@ -80,6 +86,7 @@ std::vector<Group> g_groups;
 std::vector<int> g_groupOrder;
 std::vector<LayoutChild> g_kids;
 bool g_inPass = false;
+bool g_freshForDraw = false;  // the last pass was run for this frame's draw list and nothing since
 
 template <class T> T* FirstEnabled(const Node& n, uint32_t kind) {
     if (!(n.kinds & kind)) return nullptr;
@@ -99,15 +106,40 @@ std::vector<int> HierarchyKey(GameObject* go) {
     return key;
 }
 
-void DriveRootCanvas(RectTransform* rt) {
+// Canvas world to screen: the overlay is centred on the origin; a camera's canvas sits in its world.
+Affine ToScreen(const Camera* cam) {
+    Vec2 half = RectTransform::rootSize() * 0.5f;
+    if (!cam) return {1, 0, 0, 1, half.x, half.y};
+    float ppu = cam->pixelsPerUnit();
+    Vec3 c = cam->transform()->position();
+    return {ppu, 0, 0, ppu, half.x - c.x * ppu, half.y - c.y * ppu};
+}
+
+void DriveRootCanvas(RectTransform* rt, const Camera* cam) {
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = RectTransform::rootSize();
     rt->anchoredPosition = {0, 0};
-    rt->SetLocalScale({1, 1, 1});
     rt->SetLocalRotation(0);
+    if (!cam) {
+        rt->SetLocalScale({1, 1, 1});
+        Vec3 p = rt->position();
+        if (p.x != 0 || p.y != 0) rt->SetPosition({0, 0, p.z});
+        return;
+    }
+    // Filling the camera's view: one canvas unit is one of its screen pixels.
+    float s = 1 / cam->pixelsPerUnit();
+    float ps = 1;
+    if (Transform* parent = rt->parent()) ps = parent->lossyScale().x;
+    if (std::fabs(ps) < 1e-12f) ps = 1;
+    rt->SetLocalScale({s / ps, s / ps, 1});
+    Vec3 c = cam->transform()->position();
+    Vec3 want{c.x, c.y, c.z + Canvas::kPlaneDistance};
     Vec3 p = rt->position();
-    if (p.x != 0 || p.y != 0) rt->SetPosition({0, 0, p.z});
+    if (p.x != want.x || p.y != want.y || p.z != want.z) rt->SetPosition(want);
 }
+
+// A nested canvas with its own live camera is drawn as a root of its own.
+bool OwnCameraRoot(const Canvas* c) { return c->renderCamera() && !c->isRootCanvas(); }
 
 // Whether components of this dynamic type can be UI at all, remembered per type: most components a
 // walk meets are transforms and game behaviours, and a failing cast is the slowest kind.
@@ -132,13 +164,16 @@ void Visit(GameObject* go, int parent, int group, GroupState gs) {
         if (u->uiKind() & UIBehaviour::kCanvas) {
             auto* canvas = static_cast<Canvas*>(u);
             // A switched-off canvas hides everything below it.
-            if (!canvas->enabled()) {
+            if (!canvas->enabled() || (parent >= 0 && OwnCameraRoot(canvas))) {
                 g_comps.resize(begin);
                 return;
             }
             if (parent >= 0 && canvas->overrideSorting) {
+                Group g{canvas->sortingOrder, {}};
+                const Group& above = g_groups[static_cast<size_t>(group)];
+                g.camera = above.camera, g.z = above.z, g.toScreen = above.toScreen;
                 group = static_cast<int>(g_groups.size());
-                g_groups.push_back({canvas->sortingOrder, {}});
+                g_groups.push_back(std::move(g));
             }
         }
         if ((u->uiKind() & UIBehaviour::kCanvasGroup) && u->enabled() && static_cast<CanvasGroup*>(u)->ignoreParentGroups)
@@ -185,15 +220,28 @@ void Build() {
     for (Canvas* c : Canvas::allCanvases()) {
         GameObject* go = c->gameObject();
         if (!go || !c->alive() || !go->alive() || !go->rectTransform() || !go->activeInHierarchy()) continue;
-        if (!c->isRootCanvas()) continue;
+        if (!c->isRootCanvas()) {
+            if (!OwnCameraRoot(c)) continue;
+            // Drawn on its own, unless a switched-off canvas above hides it.
+            bool hidden = false;
+            for (GameObject* g = go->parent(); g && !hidden; g = g->parent())
+                for (auto* above : g->GetComponents<Canvas>()) hidden = hidden || !above->enabled();
+            if (hidden) continue;
+        }
         roots.push_back({HierarchyKey(go), c});
     }
     std::sort(roots.begin(), roots.end(), [](auto& x, auto& y) { return x.first < y.first; });
     for (auto& [key, c] : roots) {
         if (!c->enabled()) continue;
-        DriveRootCanvas(c->gameObject()->rectTransform());
+        Camera* cam = c->renderCamera();
+        RectTransform* rt = c->gameObject()->rectTransform();
+        DriveRootCanvas(rt, cam);
         int group = static_cast<int>(g_groups.size());
-        g_groups.push_back({c->sortingOrder, {}});
+        Group g{c->effectiveSortingOrder(), {}};
+        g.camera = cam;
+        g.z = rt->position().z;
+        g.toScreen = ToScreen(cam);
+        g_groups.push_back(std::move(g));
         GameObject* parent = c->gameObject()->parent();
         Visit(c->gameObject(), -1, group, parent ? GroupStateOf(parent) : GroupState{});
     }
@@ -319,8 +367,12 @@ void Collect() {
     }
     g_groupOrder.resize(g_groups.size());
     for (size_t i = 0; i < g_groups.size(); ++i) g_groupOrder[i] = static_cast<int>(i);
+    // What cameras draw comes before every overlay canvas.
     std::stable_sort(g_groupOrder.begin(), g_groupOrder.end(), [](int x, int y) {
-        return g_groups[static_cast<size_t>(x)].sortingOrder < g_groups[static_cast<size_t>(y)].sortingOrder;
+        const Group& a = g_groups[static_cast<size_t>(x)];
+        const Group& b = g_groups[static_cast<size_t>(y)];
+        if ((a.camera == nullptr) != (b.camera == nullptr)) return a.camera != nullptr;
+        return a.sortingOrder < b.sortingOrder;
     });
 }
 
@@ -332,6 +384,7 @@ struct PassGuard {
 // Everything up to date and listed; false when a pass is already running further up the stack.
 bool Run(bool collect) {
     if (g_inPass) return false;
+    g_freshForDraw = false;
     PassGuard guard;
     Build();
     RunHooks(true);
@@ -344,6 +397,8 @@ bool Run(bool collect) {
     return true;
 }
 
+void CameraPieces(std::vector<WorldRenderer::CameraPiece>& out);
+
 }  // namespace
 
 void UIPass::EnsureSystems() {
@@ -352,6 +407,7 @@ void UIPass::EnsureSystems() {
     done = true;
     Engine::AddSystem(FramePhase::Events, [] { EventSystem::Process(); });
     Renderer::AddProducer(100, [](DrawList& list) { UIPass::Draw(list); });
+    WorldRenderer::SetCameraSource([](std::vector<WorldRenderer::CameraPiece>& out) { CameraPieces(out); });
     Engine::AddResetHook([] { EventSystem::Reset(); });
 }
 
@@ -360,11 +416,15 @@ void UIPass::Refresh() { Run(false); }
 namespace {
 // Every graphic under the point, topmost first (or only the topmost), from the pass just run.
 void HitsAt(Vec2 screen, bool topOnly, std::vector<RaycastResult>& out) {
-    Vec2 p = screen - RectTransform::rootSize() * 0.5f;
     int depth = 0;
     for (int gi : g_groupOrder) depth += static_cast<int>(g_groups[static_cast<size_t>(gi)].items.size());
     for (size_t o = g_groupOrder.size(); o-- > 0;) {
         const Group& g = g_groups[static_cast<size_t>(g_groupOrder[o])];
+        Vec2 p;
+        if (!g.toScreen.Inverse(screen, p)) {
+            depth -= static_cast<int>(g.items.size());
+            continue;
+        }
         for (size_t k = g.items.size(); k-- > 0;) {
             --depth;
             const Item& it = g.items[k];
@@ -417,54 +477,77 @@ std::vector<std::vector<RaycastResult>> UIPass::RaycastAllAt(const std::vector<V
     return out;
 }
 
-void UIPass::Draw(DrawList& list) {
+namespace {
+void DrawGroup(DrawList& list, const Group& g) {
+    const Affine& ts = g.toScreen;
+    auto shift = [&](Rect r) {
+        Vec2 a = ts.Apply({r.xMin(), r.yMin()}), b = ts.Apply({r.xMax(), r.yMax()});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    int open = -1;
+    for (const Item& it : g.items) {
+        if (!it.draw || !it.graphic->HasGeometry()) continue;
+        const Node& n = g_nodes[static_cast<size_t>(it.node)];
+        if ((it.graphic->uiKind() & UIBehaviour::kText) && static_cast<Text*>(it.graphic)->displayedText().empty())
+            continue;
+        if (n.clipOwner != open) {
+            if (open >= 0) {
+                DrawCommand pop;
+                pop.kind = DrawCommand::Kind::ClipPop;
+                pop.path = g_nodes[static_cast<size_t>(open)].go->path();
+                list.commands.push_back(std::move(pop));
+            }
+            open = n.clipOwner;
+            if (open >= 0) {
+                DrawCommand push;
+                push.kind = DrawCommand::Kind::ClipPush;
+                push.path = g_nodes[static_cast<size_t>(open)].go->path();
+                push.rect = shift(n.clip);
+                list.commands.push_back(std::move(push));
+            }
+        }
+        DrawCommand cmd;
+        cmd.path = n.go->path();
+        cmd.object = n.go;
+        const Rect& r = n.rect;
+        Vec2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        for (int k = 0; k < 4; ++k) cmd.corners[k] = ts.Apply(n.world.Apply(corners[k]));
+        cmd.rect = shift(n.bounds);
+        Color mul = it.graphic->rendererColor();
+        mul.a *= n.gs.alpha;
+        Color c = it.graphic->color;
+        cmd.color = {c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a};
+        it.graphic->FillDrawCommand(cmd, mul);
+        list.commands.push_back(std::move(cmd));
+    }
+    if (open >= 0) {
+        DrawCommand pop;
+        pop.kind = DrawCommand::Kind::ClipPop;
+        pop.path = g_nodes[static_cast<size_t>(open)].go->path();
+        list.commands.push_back(std::move(pop));
+    }
+}
+
+// The camera-space canvases, for the world pass to sort among its renderers; the pass run here
+// serves the overlay's draw right after.
+void CameraPieces(std::vector<WorldRenderer::CameraPiece>& out) {
     if (!Run(true)) return;
-    Vec2 half = RectTransform::rootSize() * 0.5f;
-    auto shift = [&](Rect r) { return Rect{r.x + half.x, r.y + half.y, r.width, r.height}; };
+    g_freshForDraw = true;
+    const int layer = std::max(0, SortingLayer::ValueOf("Default"));
     for (int gi : g_groupOrder) {
         const Group& g = g_groups[static_cast<size_t>(gi)];
-        int open = -1;
-        for (const Item& it : g.items) {
-            if (!it.draw || !it.graphic->HasGeometry()) continue;
-            const Node& n = g_nodes[static_cast<size_t>(it.node)];
-            if ((it.graphic->uiKind() & UIBehaviour::kText) && static_cast<Text*>(it.graphic)->displayedText().empty())
-                continue;
-            if (n.clipOwner != open) {
-                if (open >= 0) {
-                    DrawCommand pop;
-                    pop.kind = DrawCommand::Kind::ClipPop;
-                    pop.path = g_nodes[static_cast<size_t>(open)].go->path();
-                    list.commands.push_back(std::move(pop));
-                }
-                open = n.clipOwner;
-                if (open >= 0) {
-                    DrawCommand push;
-                    push.kind = DrawCommand::Kind::ClipPush;
-                    push.path = g_nodes[static_cast<size_t>(open)].go->path();
-                    push.rect = shift(n.clip);
-                    list.commands.push_back(std::move(push));
-                }
-            }
-            DrawCommand cmd;
-            cmd.path = n.go->path();
-            cmd.object = n.go;
-            const Rect& r = n.rect;
-            Vec2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-            for (int k = 0; k < 4; ++k) cmd.corners[k] = n.world.Apply(corners[k]) + half;
-            cmd.rect = shift(n.bounds);
-            Color mul = it.graphic->rendererColor();
-            mul.a *= n.gs.alpha;
-            Color c = it.graphic->color;
-            cmd.color = {c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a};
-            it.graphic->FillDrawCommand(cmd, mul);
-            list.commands.push_back(std::move(cmd));
-        }
-        if (open >= 0) {
-            DrawCommand pop;
-            pop.kind = DrawCommand::Kind::ClipPop;
-            pop.path = g_nodes[static_cast<size_t>(open)].go->path();
-            list.commands.push_back(std::move(pop));
-        }
+        if (!g.camera || g.items.empty()) continue;
+        out.push_back({layer, g.sortingOrder, g.z, [gi](DrawList& list) { DrawGroup(list, g_groups[static_cast<size_t>(gi)]); }});
+    }
+}
+}  // namespace
+
+void UIPass::Draw(DrawList& list) {
+    if (!g_freshForDraw && !Run(true)) return;
+    g_freshForDraw = false;
+    for (int gi : g_groupOrder) {
+        const Group& g = g_groups[static_cast<size_t>(gi)];
+        if (!g.camera) DrawGroup(list, g);
     }
 }
 

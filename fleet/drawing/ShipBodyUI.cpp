@@ -12,6 +12,7 @@
 #include "fleet/ShipBodyManager.h"
 #include "fleet/ShipMainUI.h"
 #include "fleet/drawing/DragShip.h"
+#include "fleet/figures/ShipBodyAvatar.h"
 #include "fleet/scene/ShipBodySceneUI.h"
 #include "shell/cache/IconAtlasManagers.h"
 #include "shell/cache/SpritesDataManager.h"
@@ -53,13 +54,14 @@ ShipBodyUI::ShipBodyUI() {
 eng::GameObject* ShipBodyUI::InitBodyUI(const std::shared_ptr<Ship>& s, bool hasPos, bool isInsert,
                                         const std::string& source) {
     ship = s;
-    if (!hasPos) UIManager::PushUI(PosPath, [] { ShipBodyUI::DestroyInstance(); });
+    if (!hasPos) ShipBodySceneUI::DrawThrough(UIManager::PushUI(PosPath, [] { ShipBodyUI::DestroyInstance(); }), "Main Camera");
     const ShipConf* conf = ship ? ship->GetConf() : nullptr;
     const std::string modelId = conf ? conf->id : std::string();
     const std::string path = ShipPathBase + modelId;
     eng::GameObject* panel = isInsert ? UIManager::PushUIIntoStackInside(path, source, [] { ShipBodyUI::DestroyInstance(); })
                                       : UIManager::PushUI(path, [] { ShipBodyUI::DestroyInstance(); });
     BodyUI = panel;
+    ShipBodySceneUI::DrawThrough(panel, "Main Camera");
     if (!panel) {
         tLog::LogError("ShipBodyUI: no drawing " + path + " for ship model " + modelId, "");
         return nullptr;
@@ -117,7 +119,7 @@ void ShipBodyUI::InitEquipAndSailor(int num, const std::shared_ptr<Room>& room) 
     switch (room->roomTypeId) {
         case RoomTypeId::warehouse:
             SetAlpha(image, 0);
-            Show(anim, true);
+            PutFigure(num, anim, ShipBodyAvatar::GetRanDomSailorAnim(), *room);
             break;
         case RoomTypeId::figurehead:
             if (equipConf && !equipConf->id.empty()) {
@@ -132,12 +134,12 @@ void ShipBodyUI::InitEquipAndSailor(int num, const std::shared_ptr<Room>& room) 
             break;
         case RoomTypeId::desk:
             SetSprite(image, equipConf && !equipConf->id.empty()
-                                 ? SpritesDataManager::getSprite("Sprites/icon/equipIcon/" + equipConf->id)
+                                 ? SpritesDataManager::getSprite("icon/equipIcon/" + equipConf->id)
                                  : Atlas("2610"));
             break;
         case RoomTypeId::ancestorEquip:
             SetSprite(image, equipConf && !equipConf->id.empty()
-                                 ? SpritesDataManager::getSprite("Sprites/icon/AncestorsPendant/" + equipConf->icon)
+                                 ? SpritesDataManager::getSprite("icon/AncestorsPendant/" + equipConf->icon)
                                  : Atlas("2611"));
             break;
         default: {
@@ -148,10 +150,25 @@ void ShipBodyUI::InitEquipAndSailor(int num, const std::shared_ptr<Room>& room) 
             }
             SetAlpha(image, sailor ? 0.0f : 1.0f);
             Show(empty, !sailor);
-            Show(anim, static_cast<bool>(sailor));
+            if (sailor) PutFigure(num, anim, sailor->sailorConf.anime, *room);
+            else Show(anim, false);
             break;
         }
     }
+}
+
+void ShipBodyUI::PutFigure(int num, eng::GameObject* placeholder, const std::string& animation, const Room& room) {
+    if (!placeholder) return;
+    auto* avatar = placeholder->GetComponent<ShipBodyAvatar>();
+    if (!avatar) avatar = placeholder->AddComponent<ShipBodyAvatar>();
+    eng::GameObject* figure = avatar->Create(animation, room, {0, 0, 0}, num);
+    if (!figure) {
+        Show(placeholder, false);  // the template or its data is missing: no stand-in box either
+        return;
+    }
+    ShipBodyAvatar::CacheAnim(placeholder);
+    ShipBodyUIDecendantsBag["room_" + std::to_string(num) + "_anim"] = figure;
+    figure->SetActive(true);
 }
 
 void ShipBodyUI::ReplaceCannonPicture() {

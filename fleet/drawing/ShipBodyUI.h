@@ -43,4 +43,8 @@ public:
 
     // The zoom after one step from `scale`, within the limits.
     static float StepScale(float scale, const std::string& mode);
+
+private:
+    // A dressed figure in place of the room's placeholder, drawn above the drawing by room number.
+    void PutFigure(int num, eng::GameObject* placeholder, const std::string& animation, const Room& room);
 };

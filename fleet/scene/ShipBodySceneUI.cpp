@@ -3,6 +3,8 @@
 #include "data/fleet/Room.h"
 #include "data/fleet/Ship.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "fleet/ShipBodyManager.h"
@@ -36,9 +38,11 @@ eng::Button* BackButton() {
 void ShipBodySceneUI::InitShipBodySceneUI() {
     UIManager::Init();
     CloudAndSky = UIManager::PushUI(CloudAndSkyPath);
+    DrawThrough(CloudAndSky.get(), "Camera");
     ShipBodyManager* manager = Grid::shipBodyManager.get();
     if (manager && manager->ship) newShipUI = ShipBodyUI::GetInstance()->InitBodyUI(manager->ship, false, false, "");
     ShipbodyWave = UIManager::PushUI(WavePath);
+    DrawThrough(ShipbodyWave.get(), "Main Camera");
     if (eng::GameObject* w = ShipbodyWave.get()) {
         if (eng::GameObject* wave = w->FindDeep("wave"); wave && manager) wave->transform()->SetLocalPosition(manager->wavePos);
     }
@@ -55,6 +59,17 @@ void ShipBodySceneUI::InitShipBodySceneUI() {
         });
     }
     InitCoverUIData(true);
+}
+
+void ShipBodySceneUI::DrawThrough(eng::GameObject* panel, const std::string& cameraName) {
+    auto* canvas = panel ? panel->GetComponent<eng::Canvas>() : nullptr;
+    eng::GameObject* holder = eng::GameObject::Find(cameraName);
+    auto* cam = holder ? holder->GetComponent<eng::Camera>() : nullptr;
+    if (!canvas || !cam) return;
+    canvas->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    // Placed in the camera's world now: callers read world positions right after.
+    eng::Canvas::ForceUpdateCanvases();
 }
 
 void ShipBodySceneUI::PushCover() {

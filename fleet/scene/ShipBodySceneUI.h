@@ -30,6 +30,10 @@ public:
     void InitCoverUIData(bool flag);
     void RefreshCoverUIShow();
     void ClickArrows();
+    // The panel's canvas draws through the scene's camera of that name (the sky through "Camera",
+    // the drawing and what it moves against through "Main Camera"): their world units are then
+    // screen pixels from the lower left corner. Nothing changes when the camera is missing.
+    static void DrawThrough(eng::GameObject* panel, const std::string& cameraName);
 
 private:
     void PushCover();

@@ -133,7 +133,7 @@ std::vector<Target> Targets() {
     for (GameObject* go : found) {
         eng::Selectable* s = TappableOn(go);
         if (!s || !s->IsInteractable() || !go->GetComponentInParent<eng::Canvas>()) continue;
-        Vec2 p = go->rectTransform()->worldRect().center() + eng::RectTransform::rootSize() * 0.5f;
+        Vec2 p = eng::Canvas::WorldToScreen(go, go->rectTransform()->worldRect().center());
         if (!OnScreen(p)) continue;
         candidates.push_back(go);
         points.push_back(p);

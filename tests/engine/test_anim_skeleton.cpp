@@ -5,6 +5,8 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -136,3 +138,48 @@ TEST_F(SkeletonTest, BadDataIsReportedAndTheTrackKeepsPlaying) {
 }
 
 }  // namespace
+
+// Slots: parsed back to front, rectangles told from other kinds, a copy of its own per figure, and
+// one quad per drawn slot through the camera.
+TEST_F(SkeletonTest, SlotsAreReadCopiedApartAndDrawnAsQuads) {
+    LogCapture log;
+    auto data = SkeletonData::Parse(R"({"scale": 0.5, "slots": [
+        {"name": "body", "attachment": {"type": "region", "name": "b", "x": 0, "y": 10, "width": 20, "height": 10, "color": "#FF0000"}},
+        {"name": "hit", "attachment": {"type": "boundingbox", "name": "h"}},
+        {"name": "body", "attachment": {"type": "region"}},
+        {"name": "empty"}],
+        "animations": {"idle": {"length": 1}}})",
+                                    "anim/Figure");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->slots.size(), 3u);
+    EXPECT_NE(log.text().find("\"body\" twice"), std::string::npos);
+    EXPECT_EQ(data->FindSlot("body")->attachment()->kind, Attachment::Kind::Region);
+    EXPECT_EQ(data->FindSlot("hit")->attachment()->kind, Attachment::Kind::Other);
+    EXPECT_FALSE(data->FindSlot("empty")->attachment());
+    EXPECT_FALSE(data->FindSlot("nowhere"));
+
+    auto mine = data->Copy();
+    static_cast<RegionAttachment*>(mine->FindSlot("body")->attachment().get())->width = 99;
+    EXPECT_EQ(static_cast<RegionAttachment*>(data->FindSlot("body")->attachment().get())->width, 20);
+
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->gameObject()->tag = "MainCamera";
+    cam->orthographicSize = 568;
+    cam->transform()->SetPosition({320, 568, -10});
+    figure->gameObject()->AddComponent<SkeletonRenderer>();
+    figure->SetSkeletonData(data->Copy());
+    figure->transform()->SetPosition({100, 200, 0});
+    figure->transform()->SetLocalScale({2, 2, 1});
+    std::vector<const DrawCommand*> quads;
+    for (auto& c : Renderer::BuildDrawList().commands)
+        if (c.path.rfind("Sailor#", 0) == 0) quads.push_back(&c);
+    ASSERT_EQ(quads.size(), 1u) << "only the rectangle is drawn";
+    EXPECT_EQ(quads[0]->path, "Sailor#body");
+    EXPECT_FALSE(quads[0]->sprite);
+    EXPECT_EQ(quads[0]->color.r, 1);
+    // Centre (0, 10) and 20 x 10 skeleton units, times 0.5 and the scale 2: x 90..110, y 205..215.
+    EXPECT_NEAR(quads[0]->corners[0].x, 90, 1e-3);
+    EXPECT_NEAR(quads[0]->corners[0].y, 205, 1e-3);
+    EXPECT_NEAR(quads[0]->corners[2].x, 110, 1e-3);
+    EXPECT_NEAR(quads[0]->corners[2].y, 215, 1e-3);
+}

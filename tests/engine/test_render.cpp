@@ -16,6 +16,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace eng;
@@ -319,4 +322,62 @@ TEST_F(RenderTest, HarnessFindsWorldObjectsThroughTheMainCamera) {
     button->rectTransform()->sizeDelta = {100, 40};
     ASSERT_TRUE(eng::testing::Harness::ScreenPointOf(button, p));
     ExpectNear(p, {320, 568}, "UI");
+}
+
+// A canvas drawn through a camera sits in that camera's world, sorts among the world renderers and
+// under every overlay canvas, and takes taps at its own places; with its camera gone it is an overlay.
+TEST_F(RenderTest, ACameraCanvasLivesInItsCamerasWorldUnderTheOverlay) {
+    Renderer::SetScreenSize({640, 1136});
+    Camera* cam = MakeCamera({320, 568, -10}, 568);
+    auto makeCanvas = [](const char* name, int order) {
+        GameObject* root = GameObject::CreateUI(name);
+        auto* c = root->AddComponent<Canvas>();
+        c->sortingOrder = order;
+        GameObject* img = GameObject::CreateUI("Img", root);
+        img->AddComponent<Image>();
+        img->rectTransform()->sizeDelta = {40, 20};
+        img->rectTransform()->anchoredPosition = {100, 200};
+        return c;
+    };
+    Canvas* sky = makeCanvas("Sky", 50);
+    sky->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    sky->worldCamera = cam;
+    Canvas* hud = makeCanvas("Hud", -5);
+    MakeSprite("Below", "Default", 10, 0);
+    MakeSprite("Above", "Default", 60, 0);
+    Canvas::ForceUpdateCanvases();
+
+    // One world unit is one screen pixel from the lower left: the image's world place is its pixel.
+    GameObject* skyImg = sky->gameObject()->FindChild("Img");
+    const Vec3 w = skyImg->transform()->position();
+    ExpectNear({w.x, w.y}, {420, 768}, "world position");
+    ExpectNear(Canvas::WorldToScreen(skyImg, {w.x, w.y}), {420, 768}, "on screen");
+
+    std::vector<std::string> order;
+    const DrawCommand* drawn = nullptr;
+    for (auto& c : Renderer::BuildDrawList().commands) {
+        order.push_back(c.path);
+        if (c.path == "Sky/Img") drawn = &c;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Below", "Sky/Img", "Above", "Hud/Img"}));
+    ASSERT_TRUE(drawn);
+    ExpectNear(drawn->corners[0], {400, 758}, "lower left corner");
+    ExpectNear(drawn->corners[2], {440, 778}, "upper right corner");
+
+    // The overlay takes the tap first, whatever its order; where it is not, the camera's canvas does.
+    hud->gameObject()->FindChild("Img")->rectTransform()->anchoredPosition = {100, 200};
+    RaycastResult top = EventSystem::Raycast({420, 768});
+    ASSERT_TRUE(top.isValid());
+    EXPECT_EQ(top.gameObject->path(), "Hud/Img");
+    hud->gameObject()->SetActive(false);
+    top = EventSystem::Raycast({420, 768});
+    ASSERT_TRUE(top.isValid());
+    EXPECT_EQ(top.gameObject->path(), "Sky/Img");
+    EXPECT_FALSE(EventSystem::Raycast({420 - 320, 768 - 568}).isValid()) << "not at the overlay's place";
+
+    // The camera switched off: the canvas falls back to the overlay, centred on the origin.
+    cam->gameObject()->SetActive(false);
+    Canvas::ForceUpdateCanvases();
+    const Vec3 back = skyImg->transform()->position();
+    ExpectNear({back.x, back.y}, {100, 200}, "overlay again");
 }

@@ -282,8 +282,12 @@ TEST_F(ShipBodyTest, OneFingerPansTheDrawingWithinItsBoundsAndTwoDoNothing) {
     eng::GameObject* content = Body("content");
     const eng::Vec3 start = content->transform()->position();
     eng::testing::ScriptRunner run(*h);
+    DragShip* drag = content->GetComponent<DragShip>();
+    ASSERT_TRUE(drag && drag->leftObj && drag->downObj);
+    // On the hull below the cabins, inside the bounds: a press there opens no room.
     // Straight left by 3: the drawing follows at 0.8 of the zoom; a level move is no drag.
-    const std::string at = std::to_string(static_cast<int>(start.x)) + " " + std::to_string(static_cast<int>(start.y));
+    const float y = drag->downObj->transform()->position().y + 30;
+    const std::string at = std::to_string(static_cast<int>(start.x)) + " " + std::to_string(static_cast<int>(y));
     ASSERT_EQ(run.RunText("touch-drag " + at + " -3 0", "drag"), 0);
     // The first moved frame is where the drag starts: 2.5 of the 3 pixels count.
     EXPECT_NEAR(content->transform()->position().x - start.x, -2.5f * 0.8f * 0.8f, 1e-3);
@@ -295,8 +299,6 @@ TEST_F(ShipBodyTest, OneFingerPansTheDrawingWithinItsBoundsAndTwoDoNothing) {
     EXPECT_EQ(content->transform()->position().x, before.x);
     // Past the left bound a further left move is dropped.
     ShipBodyUI::GetInstance()->currentScale = 0.8f;
-    DragShip* drag = content->GetComponent<DragShip>();
-    ASSERT_TRUE(drag && drag->leftObj);
     content->transform()->SetPosition({drag->leftObj->transform()->position().x - 1, before.y, before.z});
     const float x = content->transform()->position().x;
     drag->restrainDragPos({3, 0, 0});

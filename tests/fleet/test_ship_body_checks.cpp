@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -71,4 +72,37 @@ TEST(ShipBodyChecks, TheSampleDrawingsPassAndEachBreakIsReported) {
                              "header marker \"contentLeft\" lies where the drawings rest"})
         EXPECT_NE(lines.find(want), std::string::npos) << want << "\n--- report:\n" << lines;
     EXPECT_EQ(lines.find("contentRight"), std::string::npos) << lines;
+}
+
+// Every sailor's animation has its row in the part table of its body type and a figure (template
+// and skeleton data) for each room kind.
+TEST(ShipBodyChecks, EachSailorAnimationNeedsItsPartRowAndAFigurePerRoomKind) {
+    SampleCopy copy;
+    const std::string anim = "/Prefabs/UI/ShipBody/ShipAnim/";
+    for (const std::string& body : eng::Files::ListDir(kAssets + anim))
+        for (const std::string& key : eng::Files::ListDir(kAssets + anim + body)) {
+            const std::string d = anim + body + "/" + key + "/";
+            ASSERT_TRUE(eng::Files::MakeDirs(copy.dir() + d));
+            for (const std::string& f : eng::Files::ListDir(kAssets + d))
+                ASSERT_TRUE(eng::Files::WriteFileAtomic(copy.dir() + d + f, Read(kAssets + d + f)));
+        }
+    EXPECT_EQ(CheckLines(copy.dir(), "sailor"), "");
+
+    std::string first, second;
+    copy.Edit("sailor", [&](auto& j) {
+        auto it = j.begin();
+        first = it.key();
+        (*it)["anime"] = "short_404";
+        ++it;
+        second = it.key();
+        (*it)["anime"] = "ghost_001";
+    });
+    ASSERT_TRUE(eng::Files::Remove(copy.dir() + anim + "short/2605/short_SkeletonData.json"));
+    const std::string lines = CheckLines(copy.dir(), "sailor");
+    for (const std::string& want : std::vector<std::string>{
+             "row \"" + first + "\" column \"anime\": \"short_404\" is no row of part table \"short\"",
+          "no figure \"Prefabs/UI/ShipBody/ShipAnim/short/2605/short_SkeletonData.json\" for \"short_404\"",
+          "row \"" + second + "\" column \"anime\": \"ghost_001\" is no row of part table \"ghost\"",
+          "no figure \"Prefabs/UI/ShipBody/ShipAnim/ghost/2608/anim.json\""})
+        EXPECT_NE(lines.find(want), std::string::npos) << want << "\n--- report:\n" << lines;
 }

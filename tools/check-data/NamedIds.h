@@ -1,6 +1,7 @@
 #pragma once
 // Rows that code names by id. check-data fails when one is missing, so a table edit cannot break
 // a literal in the code unseen. Each feature adds the ids it writes out.
+#include <string>
 #include <vector>
 
 #include "data/rows/check/DataCheck.h"
@@ -238,5 +239,12 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "cmsg_portstate_1", "cmsg_portstate_2", "cmsg_portstate_3"})
         ids.push_back({"zh", t});
     for (const char* c : {"6801", "6802", "6803", "6804", "6805"}) ids.push_back({"material", c});
+    // the ship interior's warehouse hands, each in its body type's part table
+    for (const char* a : {"short_002", "skin_010", "fat_012", "girl_010", "soldier_008"}) {
+        const std::string anim = a;
+        ids.push_back({anim.substr(0, anim.find('_')), anim});
+    }
+    // the ship interior's crew averaging: the question and the short-handed answer
+    for (const char* c : {"35009", "35011"}) ids.push_back({"elsetalk", c});
     return ids;
 }

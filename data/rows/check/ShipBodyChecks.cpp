@@ -1,6 +1,6 @@
 // check-data for the ship interior: every ship model has its cut-away with a button per cabin, and
 // every cut-away rests its "content" at one place, away from the slide's side markers (one resting
-// position serves all models).
+// position serves all models). Every sailor's animation has its part row and a figure per room kind.
 #include <optional>
 #include <string>
 #include <utility>
@@ -77,9 +77,29 @@ void CheckShipBody(RefChecks& r) {
     }
 }
 
+// The room keys a figure comes in: the room kinds with a hand, the engine room's two families.
+const char* const kFigureKeys[] = {"2601", "2602", "2603", "2604", "2604_1", "2604_2", "2605", "2606", "2607", "2608"};
+
+void CheckFigures(RefChecks& r) {
+    r.Each("sailor", [&](const std::string& key, const Json& row) {
+        auto anime = RefChecks::Cell(row, "anime");
+        if (!anime || anime->empty()) return;
+        const std::string body = anime->substr(0, anime->find('_'));
+        if (!r.Has(body, *anime))
+            r.Err("sailor", key, "anime", "\"" + *anime + "\" is no row of part table \"" + body + "\"");
+        for (const char* k : kFigureKeys) {
+            const std::string dir = "Prefabs/UI/ShipBody/ShipAnim/" + body + "/" + k + "/";
+            for (const std::string& file : {dir + "anim.json", dir + body + "_SkeletonData.json"})
+                if (!eng::Files::Exists(eng::Files::Join(eng::Application::dataPath(), file)))
+                    r.Err("sailor", key, "anime", "no figure \"" + file + "\" for \"" + *anime + "\"");
+        }
+    });
+}
+
 const RegisterReferenceCheck kShipBodyChecks([](CheckContext& c) {
     RefChecks r(c);
     CheckShipBody(r);
+    CheckFigures(r);
 });
 
 }  // namespace
