@@ -215,7 +215,9 @@ void ReplaceEquipUI::PagePre() {
     InitPageChangeButton();
 }
 
-void ReplaceEquipUI::ReplaceButton(const EquipPtr& equip) {
+void ReplaceEquipUI::ReplaceButton(const EquipPtr& tapped) {
+    // Held here: the bag below may move while the old item goes back into it.
+    const EquipPtr equip = tapped;
     UserData* ud = Grid::userData.get();
     Ship* ship = ShipOnView();
     const EquipConf* conf = equip ? equip->GetConf() : nullptr;
