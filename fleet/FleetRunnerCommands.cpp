@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/testing/Harness.h"
 #include "fleet/ShipBodyManager.h"
+#include "fleet/crew/RoleInfoUI.h"
 #include "shell/core/Grid.h"
 #include "shell/script/ExpectValues.h"
 
@@ -19,6 +20,12 @@ bool ReadFloat(const std::string& s, float& out) {
 const bool kKeys = ExpectValues::Register("shipBodyIndex", [](std::string& error) -> std::optional<std::string> {
     if (!Grid::shipBodyManager) return error = "not in the ship interior", std::nullopt;
     return std::to_string(Grid::shipBodyManager->index);
+});
+
+// The star of the sailor on the open sailor card.
+const bool kCardKeys = ExpectValues::Register("roleInfoStar", [](std::string& error) -> std::optional<std::string> {
+    if (!RoleInfoUI::HasInstance() || !RoleInfoUI::GetInstance()->sailor) return error = "no sailor card open", std::nullopt;
+    return std::to_string(RoleInfoUI::GetInstance()->sailor->star);
 });
 
 const bool kCommands = [] {

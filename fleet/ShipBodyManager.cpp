@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
 #include "fleet/figures/ShipBodyAvatar.h"
+#include "fleet/rooms/RoomPanels.h"
 #include "fleet/scene/ShipBodySceneUI.h"
 #include "shell/audio/AudioUtil.h"
 #include "shell/cache/IconAtlasManagers.h"
@@ -90,6 +91,7 @@ void ShipBodyManager::PreloadOver() {
     index = 0;
     ship = Grid::userData && !Grid::userData->team.ships.empty() ? Grid::userData->team.ships.front() : nullptr;
     Grid::shipBodyManager = this;
+    RoomPanels::InstallHooks();
     ShipBodySceneUI::GetInstance()->InitShipBodySceneUI();
     if (LoadingSceneInitData::preSceneName == "Port")
         TaskBag::CheckStory("5", PortSceneInitData::portTypeId.value_or(""), "", nullptr, CountryType::Country_None, true);

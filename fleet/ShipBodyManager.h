@@ -34,6 +34,13 @@ public:
     // One ship forward (1) or back (-1); off either end, or any other step, changes nothing.
     void ChangeIndex(int num);
     void GetShipByIndex(int index);
+    // The level-up strip's button: ship level, gold, materials; then pay, raise and redraw.
+    static void LvUpButton(Ship& ship, Room& room);
+    // The mate's line after a level-up.
+    static void ShowDiag();
+    // The equipment choice of a room: the popup, or the mate's line when there is nothing to fit.
+    // Always false: the room view builds no frame around it.
+    bool ReplaceEquip(Room& room);
 
 private:
     void ShowShip();

@@ -28,7 +28,9 @@ const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& SeaHu
         {"Explore/VillageUI",
          {{"Text_4", K::Text}, {"Text_5", K::Text}, {"Text_6", K::Text}, {"Button_1", K::Button}, {"Button_2", K::Button},
           {"Button_3", K::Button}, {"Button_4", K::Button}, {"Button_5", K::Button}}},
-        {"Explore/seaReport", {{"reportTxt", K::Text}, {"Button_next", K::Button}}},
+        {"Explore/seaReport",
+         {{"Image_bg", K::Object}, {"Text_1", K::Text}, {"Text_32", K::Text}, {"Image_1", K::Object},
+          {"Image_8", K::Object}, {"Btn", K::Button}, {"oneTxt", K::Text}, {"BtnNext", K::Button}}},
     };
     return parts;
 }

@@ -246,5 +246,21 @@ inline std::vector<rows::NamedId> NamedIds() {
     }
     // the ship interior's crew averaging: the question and the short-handed answer
     for (const char* c : {"35009", "35011"}) ids.push_back({"elsetalk", c});
+    // the ship interior's room panels, strip, equipment, crew list, sailor card and arrival report
+    ids.push_back({"CharacterSkill", "8"});
+    for (const char* t : {"Tid_579", "Tid_619", "Tid_831", "Tid_857", "Tid_648", "Tid_649", "Tid_836", "Tid_816",
+                          "Tid_1086", "Tid_740", "Tid_658", "Tid_1102", "Tid_1087", "Tid_587", "Tid_136", "Tid_22",
+                          "Tid_212", "Tid_218", "Tid_615"})
+        ids.push_back({"zh", t});
+    for (const char* t : {"chatId_237", "chatId_58", "chatId_59", "chatId_60", "chatId_61", "chatId_22", "chatId_234",
+                          "chatId_235", "chatId_236", "chatId_245", "chatId_246", "chatId_316", "chatId_131",
+                          "chatId_238", "chatId_356", "chatId_357", "chatId_358", "chatId_445", "chatId_538",
+                          "chatId_539", "chatId_540", "chatId_541", "chatId_542", "chatId_543", "chatId_544",
+                          "chatId_545", "chatId_379", "chatId_380", "chatId_381", "chatId_382", "chatId_383",
+                          "chatId_384", "chatId_385", "chatId_386"})
+        ids.push_back({"chatId_zh", t});
+    for (int i = 109; i <= 113; ++i) ids.push_back({"cmsg_zh", "cmsg_npcchatmessage_" + std::to_string(i)});
+    ids.push_back({"cmsg_zh", "cmsg_portiinfo_01"});
+    for (const char* c : {"1", "2", "3", "4", "5", "6"}) ids.push_back({"sailorrankup", c});
     return ids;
 }
