@@ -111,7 +111,7 @@ TEST_F(SideTest, TheCountdownExpiresAStoryWithItsTitle) {
     SideStory three("side_8");
     Task().sideStorys = {SideStory("side_4"), three};
     Task().sideStorys[0].timelimit = 0;  // side_4 runs 30 days; here its last
-    Task().sideStorysToTrigger = {SideStory("side_9"), SideStory("side_5")};
+    Task().sideStorysToTrigger = {SideStory("side_13"), SideStory("side_5")};
     Task().sideStorys.push_back(SideStory("t_a"));  // no days: never runs out
     EXPECT_EQ(TaskBag::SideTaskConsume(), (std::vector<int32_t>{0, 2, -1}));
     ASSERT_TRUE(BoxOpen());
@@ -121,7 +121,7 @@ TEST_F(SideTest, TheCountdownExpiresAStoryWithItsTitle) {
     ReadAll();
     EXPECT_EQ(TimePause::GetCount(), 0);
     EXPECT_EQ(Ids(Task().sideStorys), (std::vector<std::string>{"side_8", "t_a"}));
-    EXPECT_EQ(Ids(Task().sideStorysToTrigger), std::vector<std::string>{"side_9"}) << "its next step goes with it";
+    EXPECT_EQ(Ids(Task().sideStorysToTrigger), std::vector<std::string>{"side_13"}) << "its next step goes with it";
     EXPECT_EQ(TaskBag::SideTaskConsume(), (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(TaskBag::SideTaskConsume(), (std::vector<int32_t>{0, 0}));
     EXPECT_FALSE(BoxOpen());
