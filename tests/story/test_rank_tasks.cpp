@@ -31,7 +31,7 @@ TEST_F(RankTaskTest, TheOfferFollowsTheRankAndNeverRowsSevenOrEight) {
         EXPECT_EQ(Offered(), c.offered) << Titles::EnumName(c.held);
     }
     User().rank.nobility = NobilityRank::Baron;
-    User().rank.allContribution[std::to_string(static_cast<int32_t>(CountryType::Country_PengLai))] = 299;
+    User().rank.allContribution[std::to_string(static_cast<int32_t>(CountryType::Country_PengLai))] = 399;
     EXPECT_EQ(Offered(), "(none)") << "short of the row's contribution";
 }
 

@@ -238,5 +238,12 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "cmsg_portstate_1", "cmsg_portstate_2", "cmsg_portstate_3"})
         ids.push_back({"zh", t});
     for (const char* c : {"6801", "6802", "6803", "6804", "6805"}) ids.push_back({"material", c});
+    // the side stories, rank tasks and the yearly task
+    for (const char* c : {"else_1", "jtalk_1", "jtalk_2"}) ids.push_back({"elsetalk", c});
+    for (const char* t : {"chatId_219", "chatId_476", "chatId_481", "chatId_505"}) ids.push_back({"chatId_zh", t});
+    ids.push_back({"cmsg_zh", "cmsg_chat_name_6005"});
+    for (const char* c : {"ranktask_0", "ranktask_1", "ranktask_2", "ranktask_3", "ranktask_4", "ranktask_5",
+                          "ranktask_6", "ranktask_7", "ranktask_8"})
+        ids.push_back({"ranktask", c});
     return ids;
 }
