@@ -15,6 +15,7 @@
 #include "shell/scene/LoadingSceneManager.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/ui/UIManager.h"
+#include "story/SideStory.h"
 
 namespace {
 std::string Field(const PrepareCardSailorUI::Data& d, const char* key) {
@@ -24,10 +25,7 @@ std::string Field(const PrepareCardSailorUI::Data& d, const char* key) {
 }  // namespace
 
 void PrepareCardSailorUI::InitPrepareCardUI(const Data& d, bool isRrepareSailor) {
-    if (!isRrepareSailor) {
-        NotBuiltYet("PrepareCardSailorUI: the task duel");
-        return;
-    }
+    if (!isRrepareSailor) return StartTaskDuel(d);
     NotBuiltYet("PrepareCardSailorUI: the deck view");
     data = d;
     eng::GameObject* p = UIManager::PushUI(PanelPath);
@@ -60,5 +58,19 @@ void PrepareCardSailorUI::Start() {
     PortSceneInitData::portLocationType = PortBuildId::pub;
     if (!CardSceneInitData::InitBattle(Field(data, "battleID"), CardBattleType::recruitSailor, Field(data, "name"))) return;
     PortSceneInitData::sailorChoose = PubManager::sailorChoose;
+    LoadingSceneManager::LoadingScene("Card");
+}
+
+void PrepareCardSailorUI::StartTaskDuel(const Data& d) {
+    if (!Grid::userData) return;
+    if (Grid::userData->cardPlayBag.size() < 10) {
+        NpcChatControl::ShowNpcChat("cmsg_nocard_1");
+        return;
+    }
+    data = d;
+    CardSceneInitData::money = 0;
+    if (!CardSceneInitData::InitBattle(Field(d, "battleID"), CardBattleType::sideTask, "")) return;
+    PortSceneInitData::portLocationType = PortBuildId::main;
+    PortSceneInitData::sideStory = std::make_shared<SideStory>(Field(d, "sideStory"));
     LoadingSceneManager::LoadingScene("Card");
 }

@@ -16,8 +16,12 @@ public:
     inline static eng::Ref<eng::GameObject> backPanel;
     inline static Data data;
 
-    // `data`: "iconId", "name", "battleID" of the challenger.
+    // `data`: "iconId", "name", "battleID" of the challenger; a task duel ("battleID" and
+    // "sideStory", the step's id) goes to StartTaskDuel.
     static void InitPrepareCardUI(const Data& data, bool isRrepareSailor);
+    // The side story's duel, least form: no preparation panel, straight into "Card" against the
+    // deck, the step kept for the port screen's result; the mate's line below a full deck.
+    static void StartTaskDuel(const Data& data);
     static void Back();
     // Refused with the mate's line below a full deck; otherwise into "Card".
     static void Start();

@@ -1,6 +1,6 @@
 #pragma once
-// The rank task the palace hands out, built from a row of table "ranktask". So far its row, giving
-// it up, and the calendar's countdown; the task's progress comes with the story book.
+// The rank task the authority buildings hand out, built from a row of table "ranktask": offered,
+// counted down at sea, judged on the port screen, settled with promotion or loss.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,26 +28,38 @@ public:
         return *this;
     }
     RankTask() : BaseTask(TaskType::ranktask) {}
-    explicit RankTask(std::string rowId) : BaseTask(TaskType::ranktask) { id = std::move(rowId); }
+    // Its days from the row, under way, the player's occupied ports as it starts.
+    explicit RankTask(std::string rowId);
 
     // Its row, read when asked; none (after the row reader's error line) for an unknown id.
     std::optional<RankTaskConf> GetConf() const { return RankTaskConf::ById(id); }
-    // Gives the task up: its loss is taken as a gift, every count of it a deduction.
+    // The offer: "chatId_219" when the task book is full, else the row's "getmes" with yes and no.
+    void GetTask() override;
+    // The row's "finishmes", its gift paid when the box closes; the noble rank is the row's at once.
+    void FinishTask() override;
+    // The row's "failmes", its loss taken when the box closes.
+    void FailTask() override;
+    // Gives the task up: its loss is taken at once.
     void GiveUpTask() override;
+    // The first "code,amount" entry of a loss, its amount a deduction; none (after an error line)
+    // for a loss that does not read.
+    static std::optional<std::string> ReduceLoss(const std::string& source);
+    // Whether the task's condition holds (ranktask_2 is paid for, never met).
+    bool ConditionMet() const;
     // The loss list with every count made a deduction, however the row writes its sign; none
     // (after an error line) for a broken list.
     static std::optional<std::string> Penalty(const std::string& loss);
 
-    // One day off the rank task under way in Grid.userData.task: its days left after the day, or
-    // none when no rank task is held. Until the story book is built a test or its owner may
-    // install `consume`; left empty the answer is none.
+    // One day off the rank task under way in Grid.userData.task: its days left after the day (below
+    // 0 it is overtime; a finished or overtime task keeps its days), or none when no rank task is
+    // held. A test may install `consume`.
     static std::optional<int32_t> Consume();
     inline static StandInHook<std::optional<int32_t>()> consume;
-    // The rank task on offer to the player, or none; none until the story book installs `getRankTask`.
+    // The first "ranktask" row the player qualifies for (never ranktask_7 or _8), or none. A test
+    // may install `getRankTask`.
     static std::shared_ptr<RankTask> GetRankTask();
     inline static StandInHook<std::shared_ptr<RankTask>()> getRankTask;
-    // One more invested port for the rank task under way; nothing until the story book installs
-    // `countInvestPort`.
+    // One more invested port for the rank task under way. A test may install `countInvestPort`.
     static void CountInvestPort();
     inline static StandInHook<void()> countInvestPort;
 

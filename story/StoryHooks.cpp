@@ -8,5 +8,11 @@ const StandInInstall kStoryReports([] {
     FleetHooks::checkStory = [](const std::string& event, const std::string& id, const std::string& num) {
         TaskBag::CheckStory(event, id, num, nullptr, CountryType::Country_None, true);
     };
+    // Goods leaving the hold, and goods already aboard when a task counting them is taken.
+    FleetHooks::goodsReduce = [](const std::string& id, int num) { TaskBag::CheckAnnualAndMarketTaskGoodsReduce(id, num); };
+    FleetHooks::marketTaskGoods = [](const std::string& id, const std::string& num) { TaskBag::CheckMarketTask("11", id, num); };
+    FleetHooks::annualTaskGoods = [](const std::string& id, const std::string& num) {
+        TaskBag::CheckAnnualTask("11", id, num, nullptr, CountryType::Country_None);
+    };
 });
 }  // namespace

@@ -102,7 +102,9 @@ bool TaskBag::CheckStory(const std::string& event, const std::string& id, const 
     bool main = false;
     if (!NoPlayer("TaskBag::CheckStory")) {
         main = MainStory(event, id, id2, callback, country, showNormalTalk, action);
-        // The side stories' half (their owner builds it) takes nothing yet.
+        // The side stories only take what the main story left.
+        const bool side = !main && CheckSideStory(event, id, id2, callback, country);
+        main = main || side;
         if (!(event == "3" && BattleSceneInitData::isStoryBattle)) {
             CheckAnnualTask(event, id, id2, nullptr, country);
             CheckMarketTask(event, id, id2);
@@ -118,8 +120,6 @@ bool TaskBag::CheckMainStory(const std::string& event, const std::string& id, co
     ReportAction action{callback};
     return MainStory(event, id, id2, callback, country, showNormalTalk, action);
 }
-
-void TaskBag::CheckMarketTask(const std::string&, const std::string&, const std::string&) {}
 
 // ---- the chain ----
 
@@ -201,7 +201,7 @@ void TaskBag::InitNewTask() {
     }
     if ((!curStoryId || curStoryId->empty()) && story)
         if (auto conf = story->GetConf()) curStoryId = conf->leadstory;
-    if (annualTask && annualTask->rank.empty()) annualTask.reset();
+    if (annualTask && (annualTask->rank.empty() || !annualTask->Init())) annualTask.reset();
 }
 
 void TaskBag::GiveUpSideStory(const SideStory& given) {
@@ -213,48 +213,32 @@ void TaskBag::GiveUpSideStory(const SideStory& given) {
     std::erase_if(sideStorys, [&](const SideStory& s) { return s.id == id; });
 }
 
-void TaskBag::BeginNewSideStory(const SideStory& sideStory) {
-    tLog::Log("TaskBag::BeginNewSideStory " + sideStory.id, "", 1);
-}
-
-// ---- stand-ins for the side stories' and tasks' owner ----
-
-std::vector<int32_t> TaskBag::SideTaskConsume() {
-    if (sideTaskConsume) return sideTaskConsume();
-    NotBuiltYet("TaskBag::SideTaskConsume");
-    return {};
-}
+// ---- the port's questions ----
 
 void TaskBag::JudgeFinishRanktask() {
     if (judgeFinishRanktask) return judgeFinishRanktask();
-    NotBuiltYet("TaskBag::JudgeFinishRanktask");
-}
-
-void TaskBag::CheckAnnualTask(const std::string& event, const std::string& id, const std::string& id2,
-                              const std::function<void()>& callback, CountryType country) {
-    if (checkAnnualTask) return checkAnnualTask(event, id, id2, callback, country);
-    NotBuiltYet("TaskBag::CheckAnnualTask");
-}
-
-std::shared_ptr<SideStory> TaskBag::CheckSideStory(const std::string& portId) {
-    if (checkSideStory) return checkSideStory(portId);
-    NotBuiltYet("TaskBag::CheckSideStory");
-    return nullptr;
-}
-
-bool TaskBag::SideTaskCheck() {
-    if (sideTaskCheck) return sideTaskCheck();
-    NotBuiltYet("TaskBag::SideTaskCheck");
-    return false;
-}
-
-bool TaskBag::CanGetNewSideTask() {
-    if (!Grid::userData) return false;
-    const TaskBag& task = Grid::userData->task;
-    const int side = activeSideStories ? activeSideStories() : static_cast<int>(task.sideStorys.size());
-    return (task.marketTask ? 1 : 0) + (task.ranktask ? 1 : 0) + side < 5;
+    if (!Grid::userData) return;
+    std::shared_ptr<RankTask> t = Grid::userData->task.ranktask;
+    if (t && t->taskStatus == TaskStatus::underway && t->ConditionMet()) t->taskStatus = TaskStatus::finished;
 }
 
 void TaskBag::RankTaskTrigger() {
-    if (rankTaskTrigger) rankTaskTrigger();
+    if (rankTaskTrigger) return rankTaskTrigger();
+    if (!Grid::userData) return;
+    UserData& user = *Grid::userData;
+    if (std::shared_ptr<RankTask> held = user.task.ranktask) {
+        switch (held->taskStatus) {
+            case TaskStatus::finished: held->FinishTask(); break;
+            case TaskStatus::overtime: held->FailTask(); break;
+            case TaskStatus::underway:
+                // Paid for at the building: more than half a million, then half a million goes.
+                if (held->id != "ranktask_2" || user.money < 500001) return;
+                user.ChangeMoney(-500000);
+                held->FinishTask();
+                break;
+        }
+        user.task.ranktask.reset();
+        return;
+    }
+    if (std::shared_ptr<RankTask> offer = RankTask::GetRankTask()) offer->GetTask();
 }

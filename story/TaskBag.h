@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/rows/Enums.h"
+#include "shell/core/Global.h"
 #include "shell/util/StandInHook.h"
 #include "story/AnnualTask.h"
 #include "story/MarketTask.h"
@@ -45,7 +46,16 @@ public:
 
     // The chain moves on past `story`, the step of the player's task book that has just played.
     static void BeginNewStory(const Story& story);
+    // A step begins: its id is begun, it leaves the waiting list, its lead story ends; unless it
+    // closes a chain it runs and its next step waits (a next step without a row: an error line).
     static void BeginNewSideStory(const SideStory& sideStory);
+    // False only for an offer while five tasks are held.
+    static bool JudgeBeginNewSideStory(const SideStory& sideStory);
+    // The step's card duel (the first "6" entry of its gift names the deck), or none.
+    static Global::CallBack CheckHavaCardBattle(const SideStory& sideStory);
+    // The side-story half of the hook: offers and begins the waiting steps the event matches.
+    static bool CheckSideStory(const std::string& event, const std::string& id, const std::string& id2,
+                               const std::function<void()>& callback, CountryType country);
     // Gives an active side story up: its waiting next step goes with it; its id stays begun.
     void GiveUpSideStory(const SideStory& sideStory);
     // Applies a reward list ("code,field,..." entries joined by ";") left to right, without
@@ -55,8 +65,10 @@ public:
     // The main-story half of the hook.
     static bool CheckMainStory(const std::string& event, const std::string& id, const std::string& id2,
                                const std::function<void()>& callback, CountryType country, bool showNormalTalk);
-    // The market task's progress on an event; its owner counts it.
+    // The market task's progress on an event, while it is held and not yet completed.
     static void CheckMarketTask(const std::string& event, const std::string& id, const std::string& id2);
+    // Goods left the hold: a yearly or market task counting those goods loses as many (not below 0).
+    static void CheckAnnualAndMarketTaskGoodsReduce(const std::string& goodId, int count);
 
     // Starts story battle `battleId` (a "storybattle" row) and loads the battle scene.
     static void StoryBattle(const std::string& battleId);
@@ -68,8 +80,9 @@ public:
     static void CountMonsterKill();
     inline static std::function<void(NpcTypeName_TypeId)> killCounted;
 
-    // One day off every running side story of Grid.userData.task: the days left of each, last to
-    // first. Empty until the side stories run; a test or their owner may install `sideTaskConsume`.
+    // One day off every running side story of Grid.userData.task (one with no days never runs
+    // out): the days left of each, last to first; below 0 it expires with its line. A test may
+    // install `sideTaskConsume`.
     static std::vector<int32_t> SideTaskConsume();
     inline static StandInHook<std::vector<int32_t>()> sideTaskConsume;
 
@@ -82,7 +95,7 @@ public:
                                    const std::function<void()>&, CountryType, bool)>
         checkStory;
     // The nobility rank task at an authority building of the player's nation: a finished or failed
-    // one is settled, else the next is offered. Nothing until the rank tasks install `rankTaskTrigger`.
+    // one is settled, else the next is offered. A test may install `rankTaskTrigger`.
     static void RankTaskTrigger();
     inline static StandInHook<void()> rankTaskTrigger;
     // One beaten fleet into every side story under way and the waiting main-story step.
@@ -93,8 +106,7 @@ public:
     inline static StandInHook<void()> killMfleet;
     inline static StandInHook<void()> killMonster;
 
-    // The port's questions to the story, each answering as none until the stories are wired in;
-    // their owner or a test installs the entry beside it.
+    // The port's questions to the story; a test may install the entry beside each.
     // The waiting main-story step is the arrival at this port and its reward is a story battle.
     static bool JudgeEnterPortFight();
     inline static StandInHook<bool()> judgeEnterPortFight;
@@ -113,10 +125,7 @@ public:
     // A waiting side story opens at this port's wharf.
     static bool SideTaskCheck();
     // The market task, the rank task and the side stories under way together number below 5.
-    // The side stories come with the story book; until then `activeSideStories` (a test or its
-    // owner) counts them, else none.
     static bool CanGetNewSideTask();
-    inline static StandInHook<int()> activeSideStories;
     inline static StandInHook<bool()> sideTaskCheck;
     // Whether every condition of `status` (a story row's condition map) holds, for side step
     // `sideStory` or the waiting main step `story`: true for an empty map.

@@ -26,6 +26,10 @@ struct FleetHooks {
     // TaskBag::CheckStory("11", goods id, units as text) when goods come aboard
     inline static std::function<void(const std::string& event, const std::string& id, const std::string& num)>
         checkStory;
+    // TaskBag::CheckMarketTask / TaskBag::CheckAnnualTask with "11", goods id, units as text: goods
+    // already aboard when a task counting them is taken.
+    inline static std::function<void(const std::string& id, const std::string& num)> marketTaskGoods;
+    inline static std::function<void(const std::string& id, const std::string& num)> annualTaskGoods;
     // The ship interior's panel of a table room kind, opened with that room / redrawn.
     inline static std::function<void(Room&)> openRoomPanel;
     inline static std::function<void(Room&)> refreshRoomPanel;

@@ -502,3 +502,21 @@ int32_t Team::GetTotalGoodsNum() const {
     for (const GoodStuct& g : remainStorageNum) sum += g.num;
     return Narrow32(sum);
 }
+
+namespace {
+const GoodStuct* FirstLine(const std::vector<GoodStuct>& cargo, const std::string& id) {
+    for (const GoodStuct& g : cargo)
+        if (g.id == id) return &g;
+    return nullptr;
+}
+}  // namespace
+
+void Team::CheckMarketTaskGoods(const std::string& id) const {
+    if (const GoodStuct* g = FirstLine(remainStorageNum, id); g && FleetHooks::marketTaskGoods)
+        FleetHooks::marketTaskGoods(g->id, std::to_string(g->num));
+}
+
+void Team::CheckAnnaulTaskGoods(const std::string& id) const {
+    if (const GoodStuct* g = FirstLine(remainStorageNum, id); g && FleetHooks::annualTaskGoods)
+        FleetHooks::annualTaskGoods(g->id, std::to_string(g->num));
+}

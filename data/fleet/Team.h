@@ -83,6 +83,10 @@ public:
     void AddGoods(const GoodStuct& good);
     bool SeilGoods(const GoodStuct& goods);
     bool CheckGoods(const std::string& id, int num) const;
+    // The first cargo line of goods `id`, if any, reported to the market task / the yearly task as
+    // just come aboard.
+    void CheckMarketTaskGoods(const std::string& id) const;
+    void CheckAnnaulTaskGoods(const std::string& id) const;
     bool IsLimitBuy(const GoodStuct& goods) const;
     int32_t GetTotalGoodsNum() const;
 

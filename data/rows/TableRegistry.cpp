@@ -39,7 +39,7 @@ std::vector<TableInfo> MakeTables() {
     std::vector<TableInfo> t{
         {"ancestorscience", TableKind::RowClass, {}, {}, {}, {}},
         {"areaconfig", TableKind::Raw, {"world", "name"}, {}, {}, {"name"}},
-        {"assesstask", TableKind::Raw, {}, {}, {}, {}},
+        {"assesstask", TableKind::Raw, {"rank", "num", "goods", "info", "desc", "result"}, {}, {}, {"info", "desc"}},
         {"autoskill", TableKind::RowClass, {}, {}, {}, {}},
         {"barsailor", TableKind::Raw, {}, {}, {}, {}},
         {"battleevent", TableKind::RowClass, {}, {}, {}, {}},

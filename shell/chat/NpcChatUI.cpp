@@ -171,7 +171,12 @@ void NpcChatUI::InitBattleTalk() {
 }
 
 void NpcChatUI::InitSideStoryBegin(Global::CallBack CallBack) {
-    ShowYesOrNo([] { CloseTopPanel(); },
+    // Either answer closes the box and gives back the level it took.
+    ShowYesOrNo([] {
+                    NpcChatUI::GetInstance()->sideStory.reset();
+                    CloseTopPanel();
+                    TimePause::Reduce();
+                },
                 [CallBack] {
                     auto self = NpcChatUI::GetInstance();
                     if (self->sideStory) {
@@ -181,6 +186,7 @@ void NpcChatUI::InitSideStoryBegin(Global::CallBack CallBack) {
                     // Closing with the option panel up grants nothing, so the gift goes here.
                     if (self->npcChatData) TaskBag::SetGift(self->npcChatData->gift);
                     CloseTopPanel();
+                    TimePause::Reduce();
                     if (CallBack) CallBack();
                 });
 }
@@ -190,7 +196,11 @@ void NpcChatUI::InitAverageSailor() {
 }
 
 void NpcChatUI::InitRankTaskBegin() {
-    ShowYesOrNo([] { NpcChatUI::GetInstance()->RejectDiag(); },
+    // Either answer closes the box and gives back the level it took.
+    ShowYesOrNo([] {
+                    TimePause::Reduce();
+                    NpcChatUI::GetInstance()->RejectDiag();
+                },
                 [] {
                     auto self = NpcChatUI::GetInstance();
                     if (self->ranktask) {
@@ -200,6 +210,7 @@ void NpcChatUI::InitRankTaskBegin() {
                         self->ranktask.reset();
                     }
                     CloseTopPanel();
+                    TimePause::Reduce();
                 });
 }
 

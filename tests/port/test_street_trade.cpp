@@ -256,7 +256,6 @@ protected:
         StreetTradeTest::SetUp();
         User().task.marketTask.reset();
         User().task.ranktask.reset();
-        TaskBag::activeSideStories = [this] { return sideStories; };
     }
     void TapRole() {
         ASSERT_TRUE(RoleItemUI::GetInstance()->roleUI);
@@ -264,7 +263,6 @@ protected:
         h->Step(1);
     }
     static MarketTask Task(const std::string& id) { return MarketTask(*MarketTaskConf::ById(id)); }
-    int sideStories = 0;
 };
 
 TEST_F(MarketNpcTest, TheSixStates) {
@@ -289,7 +287,7 @@ TEST_F(MarketNpcTest, TheSixStates) {
         SCOPED_TRACE(c.name);
         Here()->IsMarketTaskGet = c.taken;
         Here()->IsMarketTaskFinish = false;
-        sideStories = c.sides;
+        User().task.sideStorys.assign(static_cast<size_t>(c.sides), SideStory("side_2"));
         User().task.marketTask.reset();
         if (*c.held) User().task.marketTask = std::make_shared<MarketTask>(Task(c.held));
         RoleItemUI::GetInstance()->Refresh();
@@ -300,7 +298,7 @@ TEST_F(MarketNpcTest, TheSixStates) {
     }
     // Taking the offer, then handing in the completed task.
     Here()->IsMarketTaskGet = false;
-    sideStories = 4;
+    User().task.sideStorys.assign(4, SideStory("side_2"));
     RoleItemUI::GetInstance()->Refresh();
     TapRole();
     FinishStreetLine();

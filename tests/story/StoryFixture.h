@@ -69,6 +69,29 @@ protected:
             keep["time"] = "3";
             keep["tmission"] = "1";
             sides["t_keep"] = keep;
+            // Steps of the walk's own: two that match event "9,1" side by side, a third appended by
+            // the first, two offers on "9,5".
+            auto sideStep = [&](const char* id, const char* type, const char* stype, const char* next) {
+                Json row = sides["side_2"];
+                row["id"] = id;
+                row["type"] = type;
+                row["stype"] = stype;
+                row["nextstory"] = next;
+                row["leadstory"] = "0";
+                row["status"] = "0";
+                row["gift"] = "0";
+                row["time"] = "0";
+                row["chatid"] = "side_2";
+                sides[id] = row;
+            };
+            sideStep("t_a", "9,1", "3", "t_c");
+            sideStep("t_b", "9,1", "3", "t_end2");
+            sideStep("t_c", "9,1", "3", "t_d");
+            sideStep("t_d", "9,2", "3", "t_end2");
+            sideStep("t_end2", "9,9", "2", "0");
+            sideStep("t_o1", "9,5", "1", "t_end2");
+            sideStep("t_o2", "9,5", "1", "t_end2");
+            sideStep("t_gone", "9,7", "3", "no_such_step");
             std::filesystem::remove(side);
             std::ofstream(side) << sides.dump(1);
             return a;

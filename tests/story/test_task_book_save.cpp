@@ -81,7 +81,7 @@ TEST_F(StoryTest, ALoadedBookGainsNewOffersOnce) {
         Task().InitNewTask();
         std::vector<std::string> ids;
         for (const SideStory& s : Task().sideStorysToTrigger) ids.push_back(s.id);
-        EXPECT_EQ(ids, std::vector<std::string>{"side_3"});
+        EXPECT_EQ(ids, (std::vector<std::string>{"side_3", "side_4", "side_6", "side_10", "t_o1", "t_o2"}));
     }
     EXPECT_EQ(Task().curStoryId, "mainstory_1");
     EXPECT_FALSE(Task().annualTask);

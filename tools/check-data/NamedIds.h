@@ -262,5 +262,12 @@ inline std::vector<rows::NamedId> NamedIds() {
     for (int i = 109; i <= 113; ++i) ids.push_back({"cmsg_zh", "cmsg_npcchatmessage_" + std::to_string(i)});
     ids.push_back({"cmsg_zh", "cmsg_portiinfo_01"});
     for (const char* c : {"1", "2", "3", "4", "5", "6"}) ids.push_back({"sailorrankup", c});
+    // the side stories, rank tasks and the yearly task
+    for (const char* c : {"else_1", "jtalk_1", "jtalk_2"}) ids.push_back({"elsetalk", c});
+    for (const char* t : {"chatId_219", "chatId_476", "chatId_481", "chatId_505"}) ids.push_back({"chatId_zh", t});
+    ids.push_back({"cmsg_zh", "cmsg_chat_name_6005"});
+    for (const char* c : {"ranktask_0", "ranktask_1", "ranktask_2", "ranktask_3", "ranktask_4", "ranktask_5",
+                          "ranktask_6", "ranktask_7", "ranktask_8"})
+        ids.push_back({"ranktask", c});
     return ids;
 }

@@ -144,7 +144,7 @@ void CheckStory(RefChecks& r) {
         Status(r, "sidestory", key, row);
     });
     r.Each("ranktask", [&](const std::string& key, const Json& row) {
-        r.RefCell("ranktask", key, row, "nation", "country");
+        r.RefCell("ranktask", key, row, "nation", "country", {"0"});  // "0": every nation
         Reward(r, "ranktask", key, row, "gift");
         Reward(r, "ranktask", key, row, "loss");
     });
