@@ -1,5 +1,7 @@
 #include "story/girls/SendGirlGift.h"
 
+#include <algorithm>
+
 #include "data/player/UserData.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Graphic.h"

@@ -9,13 +9,9 @@
 #include "data/rows/story/GirlConf.h"
 #include "engine/core/Behaviour.h"
 #include "engine/res/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "shell/cache/IconAtlasManagers.h"
 #include "shell/ui/UIHelper.h"
-
-namespace eng {
-class Sprite;
-class Text;
-}  // namespace eng
-class PreciousIconManager;
 
 class SendGirlGift : public eng::Behaviour {
     ENG_COMPONENT_NOCOPY(SendGirlGift)

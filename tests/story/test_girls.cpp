@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/rows/items/GemConf.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "governance/reports/ReportDiscoverUI.h"
 #include "port/PortSenceUI.h"
 #include "shell/cache/LanguageUtil.h"

@@ -238,5 +238,10 @@ inline std::vector<rows::NamedId> NamedIds() {
                           "cmsg_portstate_1", "cmsg_portstate_2", "cmsg_portstate_3"})
         ids.push_back({"zh", t});
     for (const char* c : {"6801", "6802", "6803", "6804", "6805"}) ids.push_back({"material", c});
+    // the girls' lists, their prompts and the mate who speaks for the player
+    for (const char* t : {"Tid_931", "Tid_1024", "Tid_1027", "Tid_1028", "Tid_1036", "Tid_1037"})
+        ids.push_back({"girltalktid_zh", t});
+    ids.push_back({"cmsg_zh", "cmsg_chat_name_6001"});
+    for (const char* c : {"1", "2", "3"}) ids.push_back({"girlpackage", c});
     return ids;
 }
