@@ -137,9 +137,14 @@ const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& GirlG
         menu.push_back({"bg3_l", K::Button});
         menu.push_back({"bg3_r", K::Button});
         menu.push_back({"bg3_Text1", K::Text});
-        // The gift cells share their children's names: the bag holds only the first of each, so
-        // the cells themselves are listed and their children are found by path.
-        for (int i = 0; i < kGiftCells; ++i) menu.push_back({"cell" + std::to_string(i), K::Button});
+        // The gift cells share their children's names ("icon", "select"): the bag holds only the
+        // first of each, so their children are found by path.
+        for (int i = 0; i < kGiftCells; ++i) {
+            const std::string cell = "cell" + std::to_string(i);
+            menu.push_back({cell, K::Button});
+            menu.push_back({"giftBox/" + cell + "/icon", K::Object});
+            menu.push_back({"giftBox/" + cell + "/select", K::Object});
+        }
         menu.push_back({"leftBtn", K::Button});
         menu.push_back({"rightBtn", K::Button});
         menu.push_back({"pageText", K::Text});

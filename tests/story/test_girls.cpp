@@ -337,7 +337,8 @@ TEST_F(GirlTest, FullAffectionOrNothingToOfferSaysSo) {
 }
 
 TEST_F(GirlTest, RepliesOnBothSidesOfEachThreshold) {
-    const GirlConf* c = Girl("girl_1").GetConf();
+    const Girl girl("girl_1");
+    const GirlConf* c = girl.GetConf();
     ASSERT_TRUE(c);
     struct Case {
         int gain;
@@ -465,6 +466,9 @@ TEST_F(GirlTest, MissingRowsNeverStallTheVisit) {
 }
 
 using GirlResources = EngineTest;
-TEST_F(GirlResources, TheShippedPanelsHaveTheirParts) { ExpectShippedPanels(GirlUI::RequiredParts()); }
+TEST_F(GirlResources, TheShippedPanelsHaveTheirParts) {
+    // Each gift cell has its own "icon" and "select", found by path.
+    ExpectShippedPanels(GirlUI::RequiredParts(), {}, {"icon", "select"});
+}
 
 }  // namespace
