@@ -123,7 +123,8 @@ void GirlGiftComfirm::ShowWithGift(const GemConf& gem, SendGirlGift* giftPanel) 
 void GirlGiftComfirm::Start() {
     const std::string& P = GirlGiftDialog::GiftPath;
     bag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(gameObject(), nullptr, true);
-    if (eng::GameObject* icon = gameObject()->FindChild("Image0/icon")) {
+    eng::GameObject* frame = DialogParts::Find(bag, P, "Image0");
+    if (eng::GameObject* icon = frame ? frame->FindChild("icon") : nullptr) {
         if (auto* img = icon->GetComponent<eng::Image>())
             img->SetSprite(panel ? panel->Get(gem.icon) : eng::Resources::LoadSprite("Sprites/icon/gem/" + gem.icon));
     } else {
