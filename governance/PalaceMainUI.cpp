@@ -54,6 +54,8 @@ void PalaceMainUI::InitPalacePanel() {
         TaskBag::RankTaskTrigger();
     }
     Girl* girl = PortUtil::IsAppear(ui.portConf, PortBuildId::Palace);
+    // A girl without her rows (error line said) is kept but not offered.
+    if (girl && !girl->GetConf()) girl = nullptr;
     DialogParts::SetActive(bag, PanelPath, "GirlBtn", girl != nullptr);
     if (girl) {
         if (const GirlConf* gc = girl->GetConf())

@@ -62,6 +62,8 @@ void PubMainUI::InitPubMainUI() {
     ui->CheckPubCard();
     if (std::optional<PortConf> conf = PubManager::CurrentPort()) ui->conf = *conf;
     Girl* girl = ui->conf.id.empty() ? nullptr : PortUtil::IsAppear(ui->conf, PortBuildId::pub);
+    // A girl without her rows (error line said) is kept but not offered.
+    if (girl && !girl->GetConf()) girl = nullptr;
     const DecendantsBag& bag = ui->PubMainUIDecendantsBag;
     DialogParts::SetActive(bag, PanelPath, "GirlBtn", girl != nullptr);
     if (girl) {

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "data/rows/story/GirlConf.h"
+#include "data/rows/story/GirlEvent.h"
+
+class GemConf;
+class Discovry;
 
 enum class Relation : int32_t { Dislike = 0, Favorable = 1, Love = 2, Infatuation = 3 };
 
@@ -36,6 +40,23 @@ public:
     int32_t GetGiftFriendly() const { return friendly[1]; }
     int32_t GetEventFriendly() const { return friendly[2]; }
     Relation GetRelation() const;
+    // The seven answered-event flags; a save without them gets seven false ones, a save with some
+    // other count is padded with false or cut (warning).
+    std::vector<bool>& GetTalkEvents();
+    // Each affection is capped at 100 on the way up; nothing holds it above 0.
+    void AddKnowledgeFriendly(int32_t num);
+    void AddGiftFriendly(int32_t num);
+    // Adds and marks the event at `index` of her chain answered.
+    void AddEventFriendly(int32_t num, int32_t index);
+    void AddEventFriendly(int32_t num);
+    // The gain as computed (doubled for her liked kind), before the cap.
+    int32_t AddGiftFriendly(const GemConf& gem);
+    int32_t AddKnowledgeFriendly(const Discovry& dis);
+    // The first unanswered event of her chain when its thresholds are met; later ones are not tried.
+    std::optional<GirlEvent> CheckTalkEvent();
+    // Today as the last contact; the missing-you count starts again.
+    void RecordLastTime();
+    const std::string& GetLastTime() const { return contactTime; }
     // Days since the last contact (Grid.userData's alldays) at least 90 * n; false never met.
     bool BeyondQuarter(int32_t n) const;
     void ClearFlag();

@@ -150,6 +150,8 @@ void PortBuildingUI::PortBuildPanel(std::shared_ptr<PortInfo> portInfo, bool isP
     ui.Refresh();
 
     Girl* girl = isPortComing ? PortUtil::IsAppear(ui.portConf, PortBuildId::square) : nullptr;
+    // A girl without her rows (error line said) is kept but not offered.
+    if (girl && !girl->GetConf()) girl = nullptr;
     if (isPortComing) TaskBag::CheckStory("2", ui.portConf.id, "10", nullptr, CountryType::Country_None, true);
     DialogParts::SetActive(ui.buildPanelBag, PanelPath, "GirlBtn", girl != nullptr);
     if (girl) {

@@ -35,6 +35,8 @@ TEST_F(EventChecksTest, EachRuleFailsOnABrokenCopy) {
          R"(table "port" row "32224" column "fnpc": "girl_9" is no row of table "girlconf")"},
         {"port", [](OJson& t) { t["32225"]["fnpc"] = "girl_1,12"; },
          R"(table "port" row "32225" column "fnpc": building "12" is no port building (1 to 11))"},
+        {"port", [](OJson& t) { t["32226"]["fnpc"] = "girl_1,5"; },
+         R"(table "port" row "32226" column "fnpc": building "5" has no girl button (pub 3, palace 8, square 10))"},
         {"port", [](OJson& t) { t["32228"]["fnpc"] = "girl_1"; },
          R"(table "port" row "32228" column "fnpc": "girl_1" is neither "0" nor girl,building)"},
     });

@@ -269,5 +269,10 @@ inline std::vector<rows::NamedId> NamedIds() {
     for (const char* c : {"ranktask_0", "ranktask_1", "ranktask_2", "ranktask_3", "ranktask_4", "ranktask_5",
                           "ranktask_6", "ranktask_7", "ranktask_8"})
         ids.push_back({"ranktask", c});
+    // the girls' lists, their prompts and the mate who speaks for the player
+    for (const char* t : {"Tid_931", "Tid_1024", "Tid_1027", "Tid_1028", "Tid_1036", "Tid_1037"})
+        ids.push_back({"girltalktid_zh", t});
+    ids.push_back({"cmsg_zh", "cmsg_chat_name_6001"});
+    for (const char* c : {"1", "2", "3"}) ids.push_back({"girlpackage", c});
     return ids;
 }

@@ -13,7 +13,7 @@ const char* const kGossipChats[] = {"firstc", "normalc", "kindc", "likec", "love
                                     "kindG", "likeG", "loveG", "noG", "normalS", "kindS", "likeS", "loveS", "loveSup"};
 
 void CheckGirls(RefChecks& r) {
-    // A port's girl: "0", or "girl,building" with a "girlconf" row and a port building 1 to 11.
+    // A port's girl: "0", or "girl,building" with a "girlconf" row and a building with a girl button.
     r.Each("port", [&](const std::string& key, const Json& row) {
         auto fnpc = RefChecks::Cell(row, "fnpc");
         if (!fnpc || *fnpc == "0") return;
@@ -26,6 +26,9 @@ void CheckGirls(RefChecks& r) {
         r.Ref("port", key, "fnpc", f[0], "girlconf");
         if (*building < 1 || *building > 11)
             r.Err("port", key, "fnpc", "building \"" + f[1] + "\" is no port building (1 to 11)");
+        // Only the pub, the palace and the square have a girl button.
+        else if (*building != 3 && *building != 8 && *building != 10)
+            r.Err("port", key, "fnpc", "building \"" + f[1] + "\" has no girl button (pub 3, palace 8, square 10)");
     });
     r.Each("girlconf", [&](const std::string& key, const Json&) {
         if (!r.Has("Gossip", key)) r.Err("girlconf", key, "", "no row of table \"Gossip\" has this id");

@@ -1,6 +1,8 @@
 #include "data/rows/story/GirlConf.h"
 
+#include "data/player/UserData.h"
 #include "data/rows/Steps.h"
+#include "shell/core/Grid.h"
 #include "shell/util/MathUtil.h"
 
 namespace {
@@ -117,7 +119,13 @@ std::optional<rows::Dict<int32_t>> GirlConf::GetRandomMaterial() {
 }
 
 float GirlConf::JudgeInfatuationEffect(const std::string& key) {
-    if (key.empty()) return 0;
-    // No girls are held until the player state has its list of them.
+    if (key.empty() || !Grid::userData) return 0;
+    for (const Girl& girl : Grid::userData->allGirls) {
+        if (girl.GetRelation() != Relation::Infatuation) continue;
+        const GirlConf* conf = girl.GetConf();
+        if (!conf) continue;
+        auto it = conf->infatuationEffect.find(key);
+        if (it != conf->infatuationEffect.end()) return it->second;
+    }
     return 0;
 }

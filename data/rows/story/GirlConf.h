@@ -54,7 +54,7 @@ public:
     // A material pack: member "1", "2" or "3" of "girlpackage", drawn with the clock-seeded
     // source; none (one error line) when that member is missing or does not read.
     static std::optional<rows::Dict<int32_t>> GetRandomMaterial();
-    // The value of `key` in the effects of the first infatuated girl who has it; 0 for an empty
-    // key. The player state does not hold girls yet, so for now every key gives 0.
+    // The value of `key` in the effects of the first infatuated girl (in the order met) who has
+    // it; 0 for an empty key or when none has it.
     static float JudgeInfatuationEffect(const std::string& key);
 };
