@@ -24,6 +24,7 @@
 #include "shell/scene/LoadingSceneManager.h"
 #include "shell/scene/PortSceneInitData.h"
 #include "story/FourthForewordController.h"
+#include "story/TaskBag.h"
 #include "story/ThirdEndController.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/shell/UseAssets.h"
@@ -144,6 +145,31 @@ TEST_F(StoryScenes, TheFirstPrologueBattleGoesOnToTheStormWonOrLost) {
         ASSERT_TRUE(h->StepUntil([&] { return h->sceneName() == "Foreword_2"; }, 600));
         EXPECT_FALSE(BattleSceneInitData::isForeword) << "the flags are cleared on the way";
         EXPECT_FALSE(BattleSceneInitData::isStoryBattle);
+        h.reset();
+        eng::testing::Harness::SetGame(nullptr, "");
+        BattleSceneInitData::Refresh();
+        TimePause::Clear();
+    }
+}
+
+// Lost as the story wants it, or won (the mend): either way "m_pre_1", "pre_7" and "Foreword_4".
+TEST_F(StoryScenes, TheSecondPrologueBattleGoesOnToTheClosingLinesLostOrWon) {
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Boot("Foreword_2");
+        // Where the sky fleet's talk ends.
+        BattleSceneInitData::isForeword = true;
+        BattleSceneInitData::forewordNum = 3;
+        TaskBag::StoryBattle("10004");
+        Fought();
+        EXPECT_FALSE(Grid::userData);
+        Sink(won);
+        ASSERT_TRUE(h->StepUntil([&] { return ChatOpen(); }, 300)) << "pre_7";
+        EXPECT_TRUE(h->StepUntil([&] { return h->HasVisibleText("船长……船要沉了，我们只能弃船了……"); }, 200));
+        CloseChat();
+        ASSERT_TRUE(h->StepUntil([&] { return h->sceneName() == "Foreword_4"; }, 600));
+        EXPECT_FALSE(BattleSceneInitData::isForeword);
+        EXPECT_FALSE(Grid::userData) << "the game starts only at the prologue's end";
         h.reset();
         eng::testing::Harness::SetGame(nullptr, "");
         BattleSceneInitData::Refresh();
