@@ -47,6 +47,15 @@ void LeavePrologue(const char* scene) {
     LoadingSceneManager::LoadingScene(scene);
 }
 
+void GoOnAfterFirstPrologueBattle() {
+    NpcChatControl::PlayNpcChat("pre_3", 275, "", "", [] { LeavePrologue("Foreword_2"); }, false, 0);
+}
+
+void GoOnAfterSecondPrologueBattle() {
+    AudioUtil::PlayMusic("m_pre_1", false);
+    NpcChatControl::PlayNpcChat("pre_7", 275, "", "", [] { LeavePrologue("Foreword_4"); }, false, 0);
+}
+
 int CountryOf() {
     const auto& fleet = BattleSceneInitData::npcFleet;
     return fleet ? static_cast<int>(fleet->nation) : 0;
@@ -101,7 +110,13 @@ void BattleSceneManager::Win() {
     if (BattleSceneInitData::isForeword) {
         ui->HiddenWinContent();
         if (BattleSceneInitData::forewordNum == 1) {
-            NpcChatControl::PlayNpcChat("pre_3", 275, "", "", [] { LeavePrologue("Foreword_2"); }, false, 0);
+            GoOnAfterFirstPrologueBattle();
+            return;
+        }
+        // The prologue's second battle is to be lost; a win goes on as that loss would, since the
+        // story hook and the sea have no player state to run on yet.
+        if (BattleSceneInitData::forewordNum == 3) {
+            GoOnAfterSecondPrologueBattle();
             return;
         }
     }
@@ -157,8 +172,11 @@ void BattleSceneManager::Lose() {
         if (BattleSceneInitData::forewordNum == 5) {
             NpcChatControl::PlayNpcChat("end_4", 275, "", "", [] { LeavePrologue("End_2"); }, false, 0);
         } else if (BattleSceneInitData::forewordNum == 3) {
-            AudioUtil::PlayMusic("m_pre_1", false);
-            NpcChatControl::PlayNpcChat("pre_7", 275, "", "", [] { LeavePrologue("Foreword_4"); }, false, 0);
+            GoOnAfterSecondPrologueBattle();
+        } else if (BattleSceneInitData::forewordNum == 1) {
+            // The first prologue battle is to be won; a loss goes on as that win would, or the
+            // player would wait behind the hidden panel for ever.
+            GoOnAfterFirstPrologueBattle();
         }
         return;
     }

@@ -21,9 +21,10 @@ public:
     inline static const std::array<std::string, 2> BATTLE_MUSICS{"combat_1", "combat_2"};
     inline static const std::array<std::string, 5> OTHER_MUSICS{"m_asia", "m_europe", "m_south", "m_north", "m_africa"};
     inline static const std::array<std::string, 3> BACK_MUSICS{"BGM_3", "BGM_2", "BGM_1"};
-    // Loops played by name rather than by a scene's rule: the team panel's, and the prologue
-    // battles' opening.
-    inline static const std::array<std::string, 2> NAMED_LOOPS{"gjg", "m_pre_battle"};
+    // Loops played by name rather than by a scene's rule: the team panel's, the prologue
+    // battles' opening and the prologue's and the ending's scenes.
+    inline static const std::array<std::string, 5> NAMED_LOOPS{"gjg", "m_pre_battle", "m_pre_byelover", "m_pre_chase",
+                                                               "m_pre_skyfleet"};
     // Every other clip played by name: the results' and the prologue's jingles and the one-shots.
     inline static const std::array<std::string, 19> NAMED_SOUNDS{
         "m_win",      "m_loss",     "m_pre_1",     "button",    "talk",        "buy",        "sellout",

@@ -31,6 +31,8 @@ std::vector<TableFault> Faults() {
              t["10005"]["enemyType"] = "2";
          },
          R"(table "storybattle" row "10005" column "enemyType": "2" is a fleet with loot; a scripted battle shows none)"},
+        {"storybattle", [](OJson& t) { t["10004"]["playfleet"] = "0"; },
+         R"(table "storybattle" row "10004" column "playfleet": the prologue's battle is fought before there is a player fleet; it needs a scripted one)"},
         {"story", [](OJson& t) { t["mainstory_10"]["type"] = "1,32221"; },
          R"(table "story" row "mainstory_10" column "type": the last step waits for event "1", which the game reports: it would play again and again)"},
     };

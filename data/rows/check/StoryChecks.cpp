@@ -100,6 +100,10 @@ void CheckStoryBattles(RefChecks& r) {
         // A scripted fleet wins with no loot panel: a merchant or treasure fleet would want one.
         if (play && *play != "0" && kind && (*kind == "2" || *kind == "9"))
             r.Err("storybattle", key, "enemyType", "\"" + *kind + "\" is a fleet with loot; a scripted battle shows none");
+        // The prologue's battles are fought before the game has a player fleet of its own.
+        if ((key == "10003" || key == "10004") && play && *play == "0")
+            r.Err("storybattle", key, "playfleet",
+                  "the prologue's battle is fought before there is a player fleet; it needs a scripted one");
     });
 }
 
