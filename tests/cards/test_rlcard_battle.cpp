@@ -226,3 +226,21 @@ TEST_F(RlcardTest, TestDataWithoutAGame) {
     // A battle-start curse is never the first card dealt.
     EXPECT_NE(m->HandSlot(1)->id, "curse_003");
 }
+
+TEST_F(RlcardTest, ACardWithoutASkillRowDoesNothingAndSaysSoOnce) {
+    Edit("roguelikecardconf", [](SampleCopy::OJson& t) { t["monster_002"]["skillid"] = "0"; });
+    eng::LogCapture log;
+    RogueLikeCardSceneManager& m = Enter("enemy_1", {"monster_002", "monster_002", "monster_002", "monster_002", "monster_002"});
+    Frames(30);
+    const int enemyHp = m.curenemyHp;
+    for (int s = 1; s <= 3; ++s) EXPECT_TRUE(m.PlayCardFromDetail(s));
+    m.EndTurnByButton();
+    ASSERT_TRUE(WaitTurn(m, 60 * 30));
+    EXPECT_EQ(m.curenemyHp, enemyHp) << "no hit";
+    EXPECT_EQ(screen->Count("AttackPlayerUI::Init"), 0u);
+    EXPECT_EQ(m.ourRLCardList.size() + m.ourRLCardDropList.size() + m.ourRoundCard.size(), 5u) << "never exhausts";
+    const std::string& t = log.text();
+    const std::string line = "card \"monster_002\" has no skill row";
+    EXPECT_NE(t.find(line), std::string::npos);
+    EXPECT_EQ(t.find(line), t.rfind(line));
+}
