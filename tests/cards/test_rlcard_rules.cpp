@@ -440,3 +440,64 @@ TEST_F(RlcardTest, SecretWeaponsAtTheirSteps) {
         EXPECT_EQ(std::count_if(m.ourRLCardList.begin(), m.ourRLCardList.end(), [](const CardRef& c) { return c->id == "curse_003"; }), 2);
     }
 }
+
+namespace {
+void AddModifier(SampleCopy::OJson& t, const std::string& id, int objects, int num) {
+    t[id] = {{"id", id},       {"skill", "rlskill_1_name"}, {"skillinfo", "rlskill_1_info"}, {"target", "1"},
+             {"stage", "3"},   {"objects", std::to_string(objects)}, {"alg", "1"}, {"num", std::to_string(num)},
+             {"times", "1"},   {"nextskill", "0"}, {"remove", "0"}};
+}
+}  // namespace
+
+TEST_F(RlcardTest, DealWorksOutThePlayedCardModifiers) {
+    Edit("roguelikecardskill", [](SampleCopy::OJson& t) {
+        AddModifier(t, "t13", 13, 0);
+        AddModifier(t, "t29", 29, 2);
+        AddModifier(t, "t15", 15, 0);
+        AddModifier(t, "t30", 30, 0);
+    });
+    Edit("roguelikecardconf", [](SampleCopy::OJson& t) {
+        t["monster_011"]["skillid"] = "t13";
+        t["monster_012"]["skillid"] = "t29";
+        t["monster_013"]["skillid"] = "t15";
+        t["monster_014"]["skillid"] = "t30";
+    });
+    auto card = [](const char* id) { return std::make_shared<RogueLikeCard>(id, false); };
+    {
+        RogueLikeCardSceneManager& m = Bare();
+        m.ourBattleCard = {card("monster_002"), card("monster_011"), card("monster_003")};
+        m.cardStateTroupe->Deal();
+        EXPECT_EQ(m.GetCardState(m.ourBattleCard[0])->playtime, 2);
+        EXPECT_EQ(m.GetCardState(m.ourBattleCard[1])->playtime, 1);
+        EXPECT_EQ(m.GetCardState(m.ourBattleCard[2])->playtime, 2);
+    }
+    {
+        RogueLikeCardSceneManager& m = Bare();
+        m.ourBattleCard = {card("monster_002"), card("monster_012")};
+        m.cardStateTroupe->Deal();
+        EXPECT_EQ(m.GetCardState(m.ourBattleCard[1])->addFight, 2);
+        EXPECT_EQ(m.GetCardState(m.ourBattleCard[1])->practicalAtk, 7);
+    }
+    {
+        RogueLikeCardSceneManager& m = Bare();
+        m.ourBattleCard = {card("monster_002"), card("monster_003"), card("monster_013")};
+        m.cardStateTroupe->Deal();
+        EXPECT_EQ(m.Buff(B::strengthshorttime, false), 3);
+        m.ourBattleCard.push_back(card("monster_004"));
+        m.cardStateTroupe->Deal();
+        EXPECT_EQ(m.Buff(B::strengthshorttime, false), 4);
+    }
+    {
+        RogueLikeCardSceneManager& m = Bare();
+        m.ourBattleCard = {card("monster_002"), card("monster_014")};
+        m.cardStateTroupe->Deal();
+        EXPECT_EQ(m.GetCardState(m.ourBattleCard[0])->doubleatkown, 1);
+        m.cardStateTroupe->Init();  // round 2
+        m.ourBattleCard = {card("monster_002")};
+        m.cardStateTroupe->Deal();
+        EXPECT_EQ(m.GetCardState(m.ourBattleCard[0])->doubleatkown, 2);
+        m.cardStateTroupe->Init();  // round 3
+        m.cardStateTroupe->Deal();
+        EXPECT_EQ(m.GetCardState(m.ourBattleCard[0])->doubleatkown, 1);
+    }
+}
