@@ -50,7 +50,7 @@ RogueLikeCardSceneManager* EnterBoss(eng::testing::Harness& h) {
 int Autoplay(eng::testing::Harness& h, RogueLikeCardSceneManager& m) {
     int rounds = 0;
     while (!m.gameOver && rounds < 200) {
-        if (!h.StepUntil([&] { return m.gameOver || m.IsCanClick(); }, 60 * 120)) break;
+        if (!h.StepUntil([&] { return m.gameOver || (m.IsCanClick() && m.PowerRefilled()); }, 60 * 120)) break;
         if (m.gameOver) break;
         h.Step(30);
         for (int slot = 1; slot <= 5; ++slot)

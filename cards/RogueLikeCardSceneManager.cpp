@@ -234,6 +234,7 @@ void RogueLikeCardSceneManager::BeginRound() {
     ourBattleCard.clear();
     handSlots_.clear();
     rLcardenemyskillconf.reset();
+    powerRefilled_ = false;
     if (gameOver) return;
     digests_.push_back("round " + std::to_string(roundNum) + " " + StateHash());
     screen().RefreshRound(roundNum);

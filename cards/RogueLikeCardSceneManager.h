@@ -134,6 +134,8 @@ public:
     void GiveUpBattle();
     // The input gate of the main panel: open during the player's turn.
     bool IsCanClick() const { return canClick_; }
+    // This round's energy refill has run (it comes 1 s into the turn banner, which may be shorter).
+    bool PowerRefilled() const { return powerRefilled_; }
 
     // ---- timing ----
     // `callback` after `seconds` of game time on this manager.
@@ -176,6 +178,7 @@ private:
     // Hand slot → card dealt there this round.
     std::map<int, CardRef> handSlots_;
     bool canClick_ = false;
+    bool powerRefilled_ = false;
     bool entered_ = false;
     std::vector<std::string> digests_;
     std::set<std::string> loggedOnce_;

@@ -320,7 +320,7 @@ void RogueLikeCardSceneManager::CurseCards(const std::string& id, int count) {
 void RogueLikeCardSceneManager::CalculateEnemySkill(int step, const EnemySkillRef& skill) {
     if (!skill) return;
     if (skill->nextskill) CalculateEnemySkill(step, skill->nextskill);
-    if (skill->stage != step || gameOver) return;
+    if (skill->stage != step) return;
     const int num = skill->num;
     auto hurtPlayer = [this](int amount) {
         if (playerGetHurt(amount, false, false)) Lose();
@@ -700,4 +700,5 @@ void RogueLikeCardSceneManager::RefreshPower() {
     }
     if (CalculatePlayerSecretWeapon(8) == 5) remainPower += 1;
     screen().EnergUI_ChangeNum(remainPower, basePower);
+    powerRefilled_ = true;
 }

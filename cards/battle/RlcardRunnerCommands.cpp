@@ -85,7 +85,7 @@ bool Wait(ScriptRunner::Context& c, std::string& e) {
         [&] {
             RogueLikeCardSceneManager* m = Battle();
             if (!m) return false;
-            return what == "turn" ? m->IsCanClick() : m->newCardState == *state;
+            return what == "turn" ? m->IsCanClick() && m->PowerRefilled() : m->newCardState == *state;
         },
         frames);
     if (!ok) return e = "no " + what + " within " + c.args[1] + " s", false;
@@ -128,7 +128,7 @@ bool Autoplay(ScriptRunner::Context& c, std::string& e) {
     RogueLikeCardSceneManager* m;
     if (!NeedBattle(m, e)) return false;
     for (int turns = 0; turns < 200; ++turns) {
-        if (!c.harness.StepUntil([] { return !Battle() || Battle()->gameOver || Battle()->IsCanClick(); }, 60 * 120))
+        if (!c.harness.StepUntil([] { return !Battle() || Battle()->gameOver || (Battle()->IsCanClick() && Battle()->PowerRefilled()); }, 60 * 120))
             return e = "the battle stalled", false;
         m = Battle();
         if (!m || m->gameOver) return true;
@@ -213,7 +213,7 @@ std::optional<std::string> Key(const std::string& rest, std::string& e) {
 const bool kRegistered = [] {
     ScriptRunner::RegisterCommand("rlcard-battle", "rlcard-battle ENEMY street|trial   (a card-run battle against ENEMY on that run, entered as the run's NPC does)", Enter);
     ScriptRunner::RegisterCommand("rlcard-stub", "rlcard-stub on|off   (the battle's screen calls go to a recording stand-in, 0.01 s each, or back to the game's panels)", Stub);
-    ScriptRunner::RegisterCommand("rlcard-wait", "rlcard-wait STATE|turn SECONDS   (steps until the battle is in STATE, or the player's turn has opened its input gate)", Wait);
+    ScriptRunner::RegisterCommand("rlcard-wait", "rlcard-wait STATE|turn SECONDS   (steps until the battle is in STATE, or the player's turn has begun: its input gate open and its energy refilled)", Wait);
     ScriptRunner::RegisterCommand("rlcard-play", "rlcard-play N   (plays hand slot N as the card detail's play button does; fails when it cannot be played)", Play);
     ScriptRunner::RegisterCommand("rlcard-end-turn", "rlcard-end-turn   (the end-turn button)", EndTurn);
     ScriptRunner::RegisterCommand("rlcard-give-up", "rlcard-give-up   (the give-up box's yes)", GiveUp);

@@ -64,7 +64,7 @@ protected:
     }
     static bool WaitTurn(RogueLikeCardSceneManager& m, int frames = 600) {
         for (int i = 0; i < frames; ++i) {
-            if (m.IsCanClick() || m.gameOver) return true;
+            if ((m.IsCanClick() && m.PowerRefilled()) || m.gameOver) return true;
             Frames(1);
         }
         return false;
@@ -85,6 +85,7 @@ protected:
             ++rounds;
         }
         for (int i = 0; i < 120 && !m.gameOver; ++i) Frames(1);
+        Frames(3);  // the result panel after the gauge
         return rounds;
     }
 
