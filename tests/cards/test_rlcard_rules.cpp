@@ -501,3 +501,57 @@ TEST_F(RlcardTest, DealWorksOutThePlayedCardModifiers) {
         EXPECT_EQ(m.GetCardState(m.ourBattleCard[0])->doubleatkown, 1);
     }
 }
+
+TEST_F(RlcardTest, TheRestartSkillEndsTheBattleWithTheRunsHpWrittenBack) {
+    RogueLikeCardSceneManager& m = Bare(70);
+    m.curourHp = 30;
+    auto restart = std::make_shared<RLcardenemyskillconf>();
+    restart->id = "restart";
+    restart->target = 1;
+    restart->stage = 1;
+    restart->objects = 33;
+    m.CalculateEnemySkill(2, restart);
+    EXPECT_EQ(m.newCardState, NewCardState::none) << "not its step";
+    m.CalculateEnemySkill(1, restart);
+    EXPECT_EQ(m.newCardState, NewCardState::endgame);
+    EXPECT_EQ(run->curhp, 30);
+    EXPECT_FALSE(m.gameOver) << "a new battle follows, not a result";
+}
+
+TEST_F(RlcardTest, EnemySkillsOnThePlayer) {
+    struct Case {
+        const char* name;
+        int objects, alg, num, played;
+        std::vector<BuffSet> before;
+        int armor;
+        B buff;
+        int amount;
+        int hp;
+    };
+    const std::vector<Case> cases = {
+        {"poison by cards played: 2 played", 17, 5, 2, 2, {}, 0, B::poisoning, 6, 70},
+        {"poison by cards played: 5 played", 17, 5, 2, 5, {}, 0, B::poisoning, 0, 70},
+        {"poison by cards played: 6 played", 17, 5, 2, 6, {}, 0, B::poisoning, -2, 70},
+        {"armour break takes the armour, no HP", 1, 9, 5, 0, {}, 3, B::none, 0, 70},
+        {"armour break with no armour hits", 1, 9, 5, 0, {}, 0, B::none, 0, 65},
+        {"poison burst", 17, 7, 2, 0, {{B::poisoning, 3}}, 0, B::poisoning, 0, 64},
+        {"weakness doubled", 2, 2, 2, 0, {{B::weakness, 2}}, 0, B::weakness, 4, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RogueLikeCardSceneManager& m = Bare(70);
+        Give(m, c.before, false);
+        m.ourArmor = c.armor;
+        for (int i = 0; i < c.played; ++i) m.ourBattleCard.push_back(std::make_shared<RogueLikeCard>("monster_002", false));
+        auto s = std::make_shared<RLcardenemyskillconf>();
+        s->target = 2;
+        s->stage = 1;
+        s->objects = c.objects;
+        s->alg = c.alg;
+        s->num = c.num;
+        m.CalculateEnemySkill(1, s);
+        if (c.buff != B::none) EXPECT_EQ(m.Buff(c.buff, false), c.amount);
+        EXPECT_EQ(m.ourArmor, 0);
+        EXPECT_EQ(m.curourHp, c.hp);
+    }
+}
