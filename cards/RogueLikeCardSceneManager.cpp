@@ -243,9 +243,8 @@ void RogueLikeCardSceneManager::BeginRound() {
     if (rLcardenemyskillconf) {
         const float x = curenemyHp > enemyHp / 2 ? screen().EnemyBGUI_FP() : screen().EnemyBGUI_FPb();
         After(x * 0.5f, [this] {
-            if (!rLcardenemyskillconf) return;
-            AudioUtil::PlaySound("c_Enemy call CARDS");
-            screen().RefreshEnemyCard(*rLcardenemyskillconf, 1);
+            // The intent slot plays its call as it shows.
+            if (rLcardenemyskillconf) screen().RefreshEnemyCard(*rLcardenemyskillconf, 1);
         });
     }
     cardStateTroupe->Init();
@@ -256,8 +255,8 @@ void RogueLikeCardSceneManager::BeginRound() {
 void RogueLikeCardSceneManager::PlaceInHand(const CardRef& card, int num) {
     ourRoundCard.push_back(card);
     handSlots_[num] = card;
+    // The slot plays the dealing sound as it is painted.
     const float clip = screen().PaintOurCard(*card, num);
-    AudioUtil::PlaySound("c_Licensing sound");
     After(clip, [this, num] { DealNext(num + 1); });
 }
 

@@ -2,7 +2,6 @@
 
 #include "cards/RogueLikeCardSceneManager.h"
 #include "cards/battle/RlcardScreen.h"
-#include "shell/audio/AudioUtil.h"
 
 namespace {
 std::string Slot(int k) { return "playercard_" + std::to_string(k); }
@@ -16,8 +15,8 @@ void FightCardUI::Init() {
 void FightCardUI::ShowPlayCard(const std::shared_ptr<RogueLikeCard>& card) {
     playerCardNum += 1;
     manager_.AddOurBattleCard(card);
-    const float t = manager_.screen().PaintPlayCard(playerCardNum, *card, nullptr);
-    manager_.After(t, [] { AudioUtil::PlaySound("c_Fall card sound"); });
+    // The slot plays its own landing sound.
+    manager_.screen().PaintPlayCard(playerCardNum, *card, nullptr);
 }
 
 void FightCardUI::RefreshPlayCard(const std::shared_ptr<RogueLikeCard>& card) {
@@ -28,8 +27,7 @@ void FightCardUI::RefreshPlayCard(const std::shared_ptr<RogueLikeCard>& card) {
 
 void FightCardUI::ShowEnemyCard() {
     if (!manager_.rLcardenemyskillconf) return;
-    const float t = manager_.screen().PaintEnemyCard(*manager_.rLcardenemyskillconf);
-    manager_.After(t, [] { AudioUtil::PlaySound("c_Fall card sound"); });
+    manager_.screen().PaintEnemyCard(*manager_.rLcardenemyskillconf);
 }
 
 void FightCardUI::FightPlayCard(int num) {
@@ -88,8 +86,8 @@ float FightCardUI::FightPlayCardHelp(const std::shared_ptr<RogueLikeCard>& card,
     const int hurt = m.GetHurtNum(card->GetConf().atk + s->addFight, false) * s->doubleatkown;
     float t = 0.01f;
     if (hurt > 0) {
+        // The overlay plays the strike sound while the battle is still open.
         t = m.screen().AttackPlayerUI_Init();
-        if (!m.gameOver) AudioUtil::PlaySound("c_Player strike sound");
         if (m.enemyArmor < hurt) m.screen().EnemyBGUI_SJ();
         if (s->suckblood) m.PlayerAddHp(std::max(1, static_cast<int>(hurt * 0.5)));
     } else if (skill->stage == 2) {
@@ -172,7 +170,6 @@ float FightCardUI::FightEnemyCardHelp(int i) {
     float t = 0.01f;
     if (hurt > 0) {
         t = m.screen().AttackEnemyUI_Init(1);
-        AudioUtil::PlaySound("c_Enemy strike sound_1");
     } else if (intent->stage == 2) {
         if (intent->target == 1) t = m.screen().AttackbuffUI_Init(true);
         else if (intent->target == 2) t = m.screen().AttackbuffUI_Init(false);
