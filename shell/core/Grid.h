@@ -15,6 +15,7 @@ class Map;
 class PortSceneManager;
 class RoadTrialSceneManager;
 class RogueLikeCardSceneManager;
+class Roguelikecardbattleconf;
 class Role;
 class ShipBodyManager;
 class TimePause;
@@ -52,6 +53,8 @@ public:
     inline static eng::Ref<RoadTrialSceneManager> roadTrialSceneManager;
 
     inline static std::shared_ptr<TryTrainbag> tryTrainbag;
+    // The last card-run battle's row, a copy made at each entry: read after its scene has closed.
+    inline static std::shared_ptr<Roguelikecardbattleconf> lastRoguelikecardbattleconf;
 
     // A new game, and the root rebuilt after a save is loaded. Both need the player state and the
     // section, which are not built yet.
