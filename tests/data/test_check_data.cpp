@@ -34,7 +34,7 @@ TEST_F(RowsTest, ShippedAssetsPassTheDataCheck) {
     std::string all;
     for (auto& e : report.errors) all += e + "\n";
     EXPECT_EQ(all, "");
-    EXPECT_EQ(report.tables, 108u) << "98 table files and 10 language tables";
+    EXPECT_EQ(report.tables, 113u) << "103 table files and 10 language tables";
     EXPECT_GT(report.rows, 200u);
 }
 
