@@ -6,7 +6,7 @@
 //   1. includes a header of engine/ui/ (the widgets), or
 //   2. declares a class that derives from SingletonBase<...> (the one-per-class panels), or
 //   3. declares an engine component (ENG_COMPONENT, ENG_COMPONENT_NOCOPY) or a scene's manager
-//      (PLACEHOLDER_SCENE_MANAGER, or a class on SceneManagerWithLoading or PlaceholderScene):
+//      (PLACEHOLDER_SCENE_MANAGER, or a class on SceneManagerWithLoading, PlaceholderScene or StoryScene):
 //      something that rides on a scene object, such as a panel's controller, a scene or the sea
 //      map's ship, or
 //   4. is named like a panel, NAME "UI.h" (a panel still to be built already carries its name), or
@@ -132,7 +132,9 @@ private:
     std::string OwnReason(const std::string& path) const {
         static const std::regex kSingleton(R"(:\s*(public\s+)?SingletonBase\s*<)");
         static const std::regex kComponent(R"(\b(ENG_COMPONENT|ENG_COMPONENT_NOCOPY)\s*\()");
-        static const std::regex kScene(R"(\bPLACEHOLDER_SCENE_MANAGER\s*\(|:\s*public\s+(SceneManagerWithLoading|PlaceholderScene)\b)");
+        // StoryScene: the prologue's and the ending's managers stand on SceneManagerWithLoading through it.
+        static const std::regex kScene(
+            R"(\bPLACEHOLDER_SCENE_MANAGER\s*\(|:\s*public\s+(SceneManagerWithLoading|PlaceholderScene|StoryScene)\b)");
         if (path.rfind("engine/", 0) == 0) return "";
         for (const NotAPanel& n : kNotPanels)
             if (path == n.header) return "";
