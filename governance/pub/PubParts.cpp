@@ -61,7 +61,9 @@ const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& PubPa
                                {"addBtn", K::Button}, {"cutBtn", K::Button}, {"playBtn", K::Button},
                                {"cardBattleNum", K::Text}, {"winPer", K::Text}});
         all.emplace_back("Port/Pub/RecruitCrew/PrepareCardSailor",
-                         Parts{{"npc", K::Object}, {"npc_text", K::Text}, {"startBtn", K::Button}});
+                         Parts{{"npc", K::Object}, {"npc_text", K::Text}, {"npc_talk", K::Text}, {"cardBattleNum", K::Text},
+                               {"winPer", K::Text}, {"title_text_3", K::Object}, {"GiftCard", K::Object},
+                               {"Button_1", K::Button}, {"Button_3", K::Button}});
         all.emplace_back("Port/School/schoolUI",
                          Parts{{"npc", K::Object}, {"npc_text", K::Text}, {"npc_talk", K::Text}, {"SeilShipBtn", K::Button}});
         Parts teachParts = Science("frame/content/", true);
