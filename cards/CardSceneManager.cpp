@@ -4,6 +4,7 @@
 #include "cards/duel/CardSelect.h"
 #include "cards/duel/DuelRules.h"
 #include "data/player/UserData.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "port/CommonUI.h"
