@@ -99,6 +99,7 @@ TEST_F(DuelTest, APoolUnderFiveCountsNothingAndGoesBackToPort) {
     CardSceneInitData::money = 500;
     const int64_t money = User().money;
     LoadingSceneManager::LoadingScene("Card");
+    ASSERT_TRUE(h->StepUntil([&] { return h->sceneName() == "Card"; }, 1200));
     ASSERT_TRUE(h->StepUntil([&] { return h->sceneName() == "Port"; }, 1200));
     EXPECT_EQ(PortSceneInitData::cardResult, CardResult::none);
     EXPECT_EQ(User().money, money);
