@@ -1,0 +1,5 @@
+#include "cards/duel/CardRoleUI.h"
+
+#include "shell/log/NotBuiltYet.h"
+
+void CardRoleUI::InitCareExplainUI() { NotBuiltYet("CardRoleUI::InitCareExplainUI"); }
