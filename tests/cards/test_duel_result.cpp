@@ -53,10 +53,9 @@ TEST_F(DuelTest, AWonWagerGrantsTheGiftAndANewDropCardOrAHintButNeverBoth) {
         NewGameInPort();
         FillDeck();
         if (c.ownCard11) User().AddCard("card_11", true);
-        if (c.ownAreaCards)
-            for (const char* id : {"card_21", "card_22", "card_24"}) User().AddCard(id, true);
-        else
-            for (const char* id : {"card_22", "card_24"}) User().AddCard(id, true);
+        // The home section's area "1": every card of it owned, or all but card_21.
+        for (const auto& card : Global::GetAllCards())
+            if (card->area == "1" && (c.ownAreaCards || card->id != "card_21")) User().AddCard(card->id, true);
         ASSERT_TRUE(Grid::map);
         Grid::map->mapConf.area = "1";
         CardSceneInitData::chatIdOnPort.reset();
