@@ -37,7 +37,7 @@ void CardSceneManager::Register() {
         cam->transform()->SetPosition({0, 0, -10});
         cam->AddComponent<eng::Camera>();
         cam->AddComponent<CardSceneManager>();
-        cam->AddComponent<CardIconManager>();
+        cam->AddComponent<CardIconManager>()->SetAtlas("Sprites/Card/cardatlas");
     });
 }
 
@@ -337,6 +337,7 @@ void CardSceneManager::dust() {
 }
 
 void CardSceneManager::EndWith(int32_t p, int32_t e) {
+    if (cardState == CardState::dust) return;  // the result is written once
     // Whatever was open of the round goes; the board stays under the popup.
     CardSceneUI& ui = *CardSceneUI::GetInstance();
     for (eng::Ref<eng::GameObject>* f : {&ui.PlayerSelectBtn, &ui.EnemySelectBtn, &ui.CardInfo, &ui.Status, &ui.GameStart,

@@ -7,7 +7,7 @@ using Parts = std::vector<DialogParts::Part>;
 Parts Face(const std::string& at, bool edit = false) {
     Parts p;
     for (const char* t : {"pow_text", "atk_text", "name"}) p.push_back({at + "/" + t, K::Text});
-    for (const char* o : {"cardbox", "job", "cardnpc"}) p.push_back({at + "/" + o, K::Object});
+    for (const char* o : {"cardbox", "cardback", "job", "cardnpc"}) p.push_back({at + "/" + o, K::Object});
     if (edit) p.push_back({at + "/edit_text", K::Text});
     return p;
 }
@@ -15,7 +15,7 @@ void Add(Parts& to, const Parts& more) { to.insert(to.end(), more.begin(), more.
 }  // namespace
 
 const std::set<std::string>& DuelParts::SharedNames() {
-    static const std::set<std::string> names = {"pow_text", "atk_text", "name", "cardbox", "job", "cardnpc", "edit_text",
+    static const std::set<std::string> names = {"pow_text", "atk_text", "name", "cardbox", "cardback", "job", "cardnpc", "edit_text",
                                                 "description", "textbackground", "Text", "Text_1", "Text_2", "hide"};
     return names;
 }
