@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/res/ComponentRegistry.h"
+#include "engine/res/PropertyReader.h"
 #include "engine/res/Resources.h"
 
 namespace eng {
