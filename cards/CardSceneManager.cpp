@@ -62,7 +62,14 @@ void CardSceneManager::Start() {
     AudioUtil::PlayGameMusic(gameObject(), kSceneName);
     round = CardSceneInitData::startRound;
     UserData* user = Grid::userData.get();
-    playerCards = user ? RandomFiveCards(user->cardPlayBag) : std::vector<Card>{};
+    if (!user) {
+        // Started straight with no game (a developer's start): no deck to deal and no port to go
+        // back to, so the table stays empty.
+        tLog::Log("CardSceneManager: no game; nothing to deal", "", 1);
+        UIManager::Init();
+        return;
+    }
+    playerCards = RandomFiveCards(user->cardPlayBag);
     enemyCards = CardSceneInitData::enemyCard ? RandomFiveCards(*CardSceneInitData::enemyCard) : std::vector<Card>{};
     UIManager::Init();
     if (playerCards.size() < 5 || enemyCards.size() < 5) {

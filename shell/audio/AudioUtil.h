@@ -25,10 +25,11 @@ public:
     // battles' opening.
     inline static const std::array<std::string, 2> NAMED_LOOPS{"gjg", "m_pre_battle"};
     // Every other clip played by name: the results' and the prologue's jingles and the one-shots.
-    inline static const std::array<std::string, 19> NAMED_SOUNDS{
+    inline static const std::array<std::string, 23> NAMED_SOUNDS{
         "m_win",      "m_loss",     "m_pre_1",     "button",    "talk",        "buy",        "sellout",
         "reward",     "discovery",  "card_win",    "findport",  "findvillage", "repair",     "luckyevent",
-        "unfortunate", "fire",      "hit",         "battleskill", "lightingcannon"};
+        "unfortunate", "fire",      "hit",         "battleskill", "lightingcannon", "card_select", "card_skill",
+        "card_hit",   "card_loss"};
     // Every audio resource is read by name below this folder.
     inline static const std::string SoundPath = "sound/";
 
