@@ -1,6 +1,10 @@
 #include "cards/PrepareCardSailorUI.h"
 
+#include "cards/CardEditUI.h"
+#include "cards/duel/CardSceneUI.h"
+#include "cards/offers/DuelRecord.h"
 #include "data/player/UserData.h"
+#include "data/rows/cards/Npcdeck.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "governance/pub/PubManager.h"
@@ -10,7 +14,7 @@
 #include "shell/chat/NpcChatControl.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
-#include "shell/log/NotBuiltYet.h"
+#include "shell/log/tLog.h"
 #include "shell/scene/CardSceneInitData.h"
 #include "shell/scene/LoadingSceneManager.h"
 #include "shell/scene/PortSceneInitData.h"
@@ -22,38 +26,92 @@ std::string Field(const PrepareCardSailorUI::Data& d, const char* key) {
     auto it = d.find(key);
     return it == d.end() ? "" : it->second;
 }
+
+bool DeckFull() {
+    if (Grid::userData && Grid::userData->cardPlayBag.size() >= 10) return true;
+    NpcChatControl::ShowNpcChat("cmsg_nocard_1");
+    return false;
+}
 }  // namespace
 
-void PrepareCardSailorUI::InitPrepareCardUI(const Data& d, bool isRrepareSailor) {
-    if (!isRrepareSailor) return StartTaskDuel(d);
-    NotBuiltYet("PrepareCardSailorUI: the deck view");
+void PrepareCardSailorUI::InitPrepareCardUI(const std::string& battleID, std::shared_ptr<SideStory> story) {
+    sideStory = std::move(story);
+    InitPrepareCardUI(Data{{"battleID", battleID}}, false);
+}
+
+void PrepareCardSailorUI::InitPrepareCardUI(const Data& d, bool sailor) {
     data = d;
-    eng::GameObject* p = UIManager::PushUI(PanelPath);
-    panel = p;
+    isRrepareSailor = sailor;
+    if (sailor) sideStory = nullptr;
+    eng::GameObject* p = UIManager::PushUI(PanelPath, [] { PrepareCardSailor = nullptr; });
+    PrepareCardSailor = p;
     if (!p) return;
-    const DecendantsBag bag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(p, nullptr, true);
-    DialogParts::SetText(bag, PanelPath, "npc_text", LanguageUtil::get(Field(d, "name")));
-    if (eng::GameObject* npc = DialogParts::Find(bag, PanelPath, "npc"))
-        if (auto* img = npc->GetComponent<eng::Image>())
-            if (auto sprite = SpritesDataManager::getSprite("icon/roleIcon/" + Field(d, "iconId"))) img->SetSprite(sprite);
-    DialogParts::OnClick(bag, PanelPath, "startBtn", [] { Start(); });
     backPanel = PortSenceUI::GetInstance()->InitBackBtn();
     if (eng::GameObject* b = backPanel ? backPanel->FindDeep("backBtn") : nullptr)
         if (auto* btn = b->GetComponent<eng::Button>()) btn->onClick.Add([] { Back(); });
+    PrepareCardSailorBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(p, nullptr, true);
+    RefreshPrepareCardSailorUI(data);
+    DialogParts::OnClick(PrepareCardSailorBag, PanelPath, "Button_1", [] { CardEditUI::InitMarkCardEditor(); });
+    DialogParts::OnClick(PrepareCardSailorBag, PanelPath, "Button_3", [] {
+        if (isRrepareSailor) IntoCardBattle();
+        else InitTaskCardBattle();
+    });
+}
+
+void PrepareCardSailorUI::RefreshPrepareCardSailorUI(const Data& d) {
+    const DecendantsBag& bag = PrepareCardSailorBag;
+    std::optional<Npcdeck> deck = Npcdeck::ById(Field(d, "battleID"));
+    if (!deck) tLog::LogError("PrepareCardSailorUI: no \"npcdeck\" row \"" + Field(d, "battleID") + "\"", "");
+    std::string icon = deck ? deck->icon : "";
+    std::string name = deck ? deck->name : "";
+    if (icon == "8888") icon = Field(d, "iconId");
+    if (name == "8000") name = Field(d, "name");
+    DialogParts::SetText(bag, PanelPath, "npc_talk", deck ? LanguageUtil::get(deck->talk) : "");
+    if (eng::GameObject* npc = DialogParts::Find(bag, PanelPath, "npc"))
+        if (auto* img = npc->GetComponent<eng::Image>())
+            if (auto sprite = SpritesDataManager::getSprite("icon/roleIcon/" + icon)) img->SetSprite(sprite);
+    DialogParts::SetText(bag, PanelPath, "npc_text", LanguageUtil::get(name));
+    const int32_t wins = Grid::userData ? Grid::userData->cardWinTimes : 0;
+    const int32_t losses = Grid::userData ? Grid::userData->cardLoseTimes : 0;
+    DialogParts::SetText(bag, PanelPath, "cardBattleNum", std::to_string(DuelRecord::Played(wins, losses)));
+    DialogParts::SetText(bag, PanelPath, "winPer", DuelRecord::WinPer(wins, losses));
+    eng::GameObject* gift = DialogParts::Find(bag, PanelPath, "GiftCard");
+    if (gift) gift->SetActive(false);
+    if (isRrepareSailor) return;
+    DialogParts::SetActive(bag, PanelPath, "title_text_3", false);
+    if (!deck || !gift) return;
+    const rows::Dict<std::string> gifts = deck->GetGift();
+    auto c = gifts.find("card");
+    if (c == gifts.end()) return;
+    std::optional<Card> card = Card::ById(c->second);
+    if (!card) {
+        tLog::LogError("PrepareCardSailorUI: no \"card\" row for the gift card \"" + c->second + "\"", "");
+        return;
+    }
+    gift->SetActive(true);
+    CardSceneUI::PaintFace(gift, *card, PrepareCardSailor.get());
+    if (eng::GameObject* cost = gift->FindDeep("edit_text"))
+        if (auto* t = cost->GetComponent<eng::Text>()) t->SetText(std::to_string(card->cost));
 }
 
 void PrepareCardSailorUI::Back() {
-    // Its own two panels, whatever has been opened around them.
-    if (eng::GameObject* b = backPanel.get()) UIManager::PopSpecifiedUI(b);
-    if (eng::GameObject* p = panel.get()) UIManager::PopSpecifiedUI(p);
+    if (!isRrepareSailor) {
+        PortSceneInitData::sideStory = nullptr;
+        CardSceneInitData::cardBattleType = CardBattleType::NULL_;
+    }
+    DestoryMarketCardUI();
 }
 
-void PrepareCardSailorUI::Start() {
-    if (!Grid::userData) return;
-    if (Grid::userData->cardPlayBag.size() < 10) {
-        NpcChatControl::ShowNpcChat("cmsg_nocard_1");
-        return;
-    }
+void PrepareCardSailorUI::DestoryMarketCardUI() {
+    // Its own two panels, whatever has been opened around them.
+    if (eng::GameObject* b = backPanel.get()) UIManager::PopSpecifiedUI(b);
+    if (eng::GameObject* p = PrepareCardSailor.get()) UIManager::PopSpecifiedUI(p);
+    backPanel = nullptr;
+    PrepareCardSailor = nullptr;
+}
+
+void PrepareCardSailorUI::IntoCardBattle() {
+    if (!DeckFull()) return;
     CardSceneInitData::money = 0;
     PortSceneInitData::portLocationType = PortBuildId::pub;
     if (!CardSceneInitData::InitBattle(Field(data, "battleID"), CardBattleType::recruitSailor, Field(data, "name"))) return;
@@ -61,16 +119,11 @@ void PrepareCardSailorUI::Start() {
     LoadingSceneManager::LoadingScene("Card");
 }
 
-void PrepareCardSailorUI::StartTaskDuel(const Data& d) {
-    if (!Grid::userData) return;
-    if (Grid::userData->cardPlayBag.size() < 10) {
-        NpcChatControl::ShowNpcChat("cmsg_nocard_1");
-        return;
-    }
-    data = d;
+void PrepareCardSailorUI::InitTaskCardBattle() {
+    if (!DeckFull()) return;
     CardSceneInitData::money = 0;
-    if (!CardSceneInitData::InitBattle(Field(d, "battleID"), CardBattleType::sideTask, "")) return;
     PortSceneInitData::portLocationType = PortBuildId::main;
-    PortSceneInitData::sideStory = std::make_shared<SideStory>(Field(d, "sideStory"));
+    if (!CardSceneInitData::InitBattle(Field(data, "battleID"), CardBattleType::sideTask, "")) return;
+    PortSceneInitData::sideStory = sideStory;
     LoadingSceneManager::LoadingScene("Card");
 }

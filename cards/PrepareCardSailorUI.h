@@ -1,10 +1,14 @@
 #pragma once
-// The duel a pub sailor offers: his deck against the player's, no stake, and back to the pub
-// after. A least form until the classic duel has its own screens.
+// The duel offer: a pub sailor who asks for a duel before he joins, or a task's duel with the
+// card it can win. The opponent, the player's duel record, the deck editor and the way in.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "shell/ui/UIHelper.h"
+
+class SideStory;
 
 class PrepareCardSailorUI {
 public:
@@ -12,17 +16,22 @@ public:
     inline static const std::string PanelPath = "Port/Pub/RecruitCrew/PrepareCardSailor";
     using Data = std::map<std::string, std::string>;
 
-    inline static eng::Ref<eng::GameObject> panel;
+    inline static eng::Ref<eng::GameObject> PrepareCardSailor;
     inline static eng::Ref<eng::GameObject> backPanel;
     inline static Data data;
+    inline static DecendantsBag PrepareCardSailorBag;
+    inline static std::shared_ptr<SideStory> sideStory;
+    inline static bool isRrepareSailor = true;
 
-    // `data`: "iconId", "name", "battleID" of the challenger; a task duel ("battleID" and
-    // "sideStory", the step's id) goes to StartTaskDuel.
+    // A sailor's offer: `data` holds "iconId", "name" and "battleID".
     static void InitPrepareCardUI(const Data& data, bool isRrepareSailor);
-    // The side story's duel, least form: no preparation panel, straight into "Card" against the
-    // deck, the step kept for the port screen's result; the mate's line below a full deck.
-    static void StartTaskDuel(const Data& data);
+    // A task's offer, the entry the task book calls: the deck "battleID" and the task it moves on.
+    static void InitPrepareCardUI(const std::string& battleID, std::shared_ptr<SideStory> sideStory);
+    static void RefreshPrepareCardSailorUI(const Data& data);
+    // The sailor's duel and the task's duel: refused with the mate's line below a full deck.
+    static void IntoCardBattle();
+    static void InitTaskCardBattle();
+    // The offer's back: a task offer's pending duel is dropped; then its own two panels close.
     static void Back();
-    // Refused with the mate's line below a full deck; otherwise into "Card".
-    static void Start();
+    static void DestoryMarketCardUI();
 };

@@ -37,6 +37,13 @@ public:
     // yes/no panel of either kind is open, so a caller that takes a pause level checks first.
     static eng::GameObject* InitJudgeUI();
     static void InitPopUpWindows();
+    // The duel's result popup: runs the one result step and shows what it reports.
+    static void RefreshCardResult();
+    // The popup whose button goes back to "Port" (pub, task or sailor duels).
+    static void FinishCardGame();
+    // The market's popup; its button goes back to "Port" too, where the market reads the result.
+    static void MarketResult();
+    static void BackMarket();
 
     // Whether a tap on the ship-interior button must be ignored now: a street chat box or the
     // fishing panel is open. The fishing panel installs `fishingOpen` when it is built.

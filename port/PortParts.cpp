@@ -35,7 +35,6 @@ const std::vector<PortParts::Resource>& PortParts::RequiredParts() {
             {"UI/Common/TeamInfo", team, {}},
             {"UI/Common/TeamAnim", {{"team_manager", K::Button}}, {}},
             {"UI/Common/Earth", {{"earth", K::Button}}, {}},
-            {"UI/Common/PopUpWindows", {}, {}},
             {"UI/Common/HeadUI",
              {{"information", K::Button}, {"location_text", K::Text}, {"date", K::Text}, {"money_text", K::Text}},
              {}},

@@ -57,11 +57,15 @@ const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& PubPa
                                                              {"button_half", K::Button},
                                                              {"button_enough", K::Button}});
         all.emplace_back("Port/Pub/PrepareCard",
-                         Parts{{"npc", K::Object}, {"npc_text", K::Text}, {"npc_talk", K::Text}, {"moneyTxt", K::Text},
-                               {"addBtn", K::Button}, {"cutBtn", K::Button}, {"playBtn", K::Button},
-                               {"cardBattleNum", K::Text}, {"winPer", K::Text}});
+                         Parts{{"npc", K::Object}, {"npc_text", K::Text}, {"npc_talk", K::Text}, {"Text_1", K::Text},
+                               {"Text_2", K::Text}, {"Text_3", K::Text}, {"Text_5", K::Text}, {"Text_7", K::Text},
+                               {"box_content_1", K::Text}, {"slider", K::Object}, {"add_button", K::Button},
+                               {"cut_button", K::Button}, {"Button_1", K::Button}, {"Button_2", K::Button},
+                               {"Button_3", K::Button}});
         all.emplace_back("Port/Pub/RecruitCrew/PrepareCardSailor",
-                         Parts{{"npc", K::Object}, {"npc_text", K::Text}, {"startBtn", K::Button}});
+                         Parts{{"npc", K::Object}, {"npc_text", K::Text}, {"npc_talk", K::Text}, {"cardBattleNum", K::Text},
+                               {"winPer", K::Text}, {"title_text_3", K::Object}, {"GiftCard", K::Object},
+                               {"Button_1", K::Button}, {"Button_3", K::Button}});
         all.emplace_back("Port/School/schoolUI",
                          Parts{{"npc", K::Object}, {"npc_text", K::Text}, {"npc_talk", K::Text}, {"SeilShipBtn", K::Button}});
         Parts teachParts = Science("frame/content/", true);

@@ -1,5 +1,7 @@
 #include "port/market/MarketCardUI.h"
 
+#include "cards/offers/DuelRecord.h"
+
 #include <cstdio>
 
 #include "cards/CardEditUI.h"
@@ -49,9 +51,5 @@ void MarketCardUI::Refresh() {
 }
 
 std::string MarketCardUI::WinPer(int32_t wins, int32_t losses) {
-    const int64_t sum = static_cast<int64_t>(wins) + losses;
-    if (sum <= 0) return "0%";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(wins) / static_cast<double>(sum) * 100.0);
-    return text;
+    return DuelRecord::WinPer(wins, losses);
 }

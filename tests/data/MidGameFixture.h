@@ -26,7 +26,7 @@ namespace midgame {
 inline constexpr int kFleetShips = 9;
 inline constexpr int kBagShips = 16;
 inline constexpr int kSailors = 100;
-inline constexpr int kCards = 40;  // every row of the sample table "card"
+inline constexpr int kCards = 60;  // every row of the sample table "card"
 inline constexpr int kDays = 548;  // eighteen months
 
 inline void UseSampleWorld() {

@@ -274,5 +274,12 @@ inline std::vector<rows::NamedId> NamedIds() {
         ids.push_back({"girltalktid_zh", t});
     ids.push_back({"cmsg_zh", "cmsg_chat_name_6001"});
     for (const char* c : {"1", "2", "3"}) ids.push_back({"girlpackage", c});
+    // the classic duel: its screen, result popup and deck editor
+    for (const char* t : {"chatId_122", "chatId_281", "chatId_282", "chatId_283", "chatId_284", "chatId_285", "chatId_286",
+                          "chatId_287", "chatId_288", "chatId_289", "chatId_290", "chatId_293", "chatId_294", "chatId_295",
+                          "chatId_296", "chatId_297", "chatId_298"})
+        ids.push_back({"chatId_zh", t});
+    for (const char* t : {"Tid_171", "Tid_192", "Tid_119"}) ids.push_back({"zh", t});
+    ids.push_back({"cmsg_zh", "cmsg_chat_name_6001"});
     return ids;
 }

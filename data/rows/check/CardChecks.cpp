@@ -1,4 +1,4 @@
-// The NPC decks, their gifts, the wagers and the placeholder names.
+// The NPC decks, their gifts, the wagers, the placeholder names and the deck editor's tables.
 #include <set>
 #include <string>
 
@@ -48,9 +48,28 @@ void CheckDecks(RefChecks& r) {
     }
 }
 
+// The deck editor's view pages through five pages of ten cards beside a deck of ten, and its cost
+// tiers panel shows five rows.
+void CheckEditor(RefChecks& r) {
+    size_t cards = 0;
+    r.Each("card", [&](const std::string&, const Json&) { ++cards; });
+    if (r.context().Table("card") && cards < 60)
+        r.Err("card", "", "", "holds " + std::to_string(cards) + " rows; the deck editor's five pages need 60");
+    if (const Json* t = r.context().Table("deckcost"))
+        for (const char* k : {"1", "2", "3", "4", "5"}) {
+            if (!t->contains(k)) {
+                r.Err("deckcost", k, "", "is missing; the cost tiers panel shows rows \"1\" to \"5\"");
+                continue;
+            }
+            for (const char* col : {"cost", "info"})
+                if (!RefChecks::Cell(t->at(k), col)) r.Err("deckcost", k, col, "is missing");
+        }
+}
+
 const RegisterReferenceCheck kCardChecks([](CheckContext& c) {
     RefChecks r(c);
     CheckDecks(r);
+    CheckEditor(r);
 });
 
 }  // namespace
