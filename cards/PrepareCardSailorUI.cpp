@@ -16,12 +16,19 @@
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/ui/UIManager.h"
 #include "story/SideStory.h"
+#include "story/StoryHudHooks.h"
 
 namespace {
 std::string Field(const PrepareCardSailorUI::Data& d, const char* key) {
     auto it = d.find(key);
     return it == d.end() ? "" : it->second;
 }
+// A side story's closing duel comes here.
+const StandInInstall kTaskDuel([] {
+    StoryHudHooks::taskDuel = [](const std::string& deck, const SideStory& s) {
+        PrepareCardSailorUI::InitPrepareCardUI({{"battleID", deck}, {"sideStory", s.id}}, false);
+    };
+});
 }  // namespace
 
 void PrepareCardSailorUI::InitPrepareCardUI(const Data& d, bool isRrepareSailor) {
