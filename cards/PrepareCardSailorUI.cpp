@@ -20,6 +20,7 @@
 #include "shell/scene/PortSceneInitData.h"
 #include "shell/ui/UIManager.h"
 #include "story/SideStory.h"
+#include "story/StoryHudHooks.h"
 
 namespace {
 std::string Field(const PrepareCardSailorUI::Data& d, const char* key) {
@@ -32,6 +33,13 @@ bool DeckFull() {
     NpcChatControl::ShowNpcChat("cmsg_nocard_1");
     return false;
 }
+
+// A side story's closing duel comes here, as a task offer that moves the step on.
+const StandInInstall kTaskDuel([] {
+    StoryHudHooks::taskDuel = [](const std::string& deck, const SideStory& s) {
+        PrepareCardSailorUI::InitPrepareCardUI(deck, std::make_shared<SideStory>(s));
+    };
+});
 }  // namespace
 
 void PrepareCardSailorUI::InitPrepareCardUI(const std::string& battleID, std::shared_ptr<SideStory> story) {

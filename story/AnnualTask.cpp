@@ -11,7 +11,7 @@
 #include "shell/core/Grid.h"
 #include "shell/log/tLog.h"
 #include "shell/util/StringUtil.h"
-#include "story/AnnualTaskUI.h"
+#include "story/StoryHudHooks.h"
 #include "story/TaskBag.h"
 #include "story/tasks/ElseTalk.h"
 #include "world/GoodStuct.h"
@@ -167,7 +167,7 @@ void AnnualTask::CheckProgress() {
         }
         return;
     }
-    if (month == 1 && day == 12) AnnualTaskUI::Show();
+    if (month == 1 && day == 12 && StoryHudHooks::showAnnualTask) StoryHudHooks::showAnnualTask();
 }
 
 // ---- the hook's yearly half ----

@@ -8,8 +8,13 @@
 #include "shell/say/ScreenSay.h"
 #include "shell/ui/UIHelper.h"
 #include "shell/ui/UIManager.h"
+#include "story/StoryHudHooks.h"
 #include "story/TaskBag.h"
 #include "world/PortUtil.h"
+
+namespace {
+const StandInInstall kShow([] { StoryHudHooks::showAnnualTask = [] { AnnualTaskUI::Show(); }; });
+}  // namespace
 
 void AnnualTaskUI::Show() {
     if (!Grid::userData) return;

@@ -33,4 +33,6 @@ struct StoryHudHooks {
     inline static StandInHook<void(std::shared_ptr<RankTask>)> rankTaskBegin;
     // The duel of a side story's closing step against deck `deck` (PrepareCardSailorUI's task duel).
     inline static StandInHook<void(const std::string& deck, const SideStory&)> taskDuel;
+    // AnnualTaskUI::Show, the yearly task's hand-out
+    inline static StandInHook<void()> showAnnualTask;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/TimePause.h"
+#include "story/StoryHudHooks.h"
 #include "data/player/DayEndHooks.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Graphic.h"
@@ -40,6 +41,17 @@ const StandInInstall kScreenSayBox([] {
         return NpcChatUI::HasInstance() && NpcChatUI::GetInstance()->ShowYesOrNo(std::move(no), std::move(yes));
     };
     DayEndHooks::sailingShare = [] { NpcChatUI::GetInstance()->InitSailingShare(); };
+    StoryHudHooks::showSideStoryConfirmPanel = [](const SideStory& s) { NpcChatControl::ShowSideStoryConfirmPanel(s); };
+    StoryHudHooks::sideStoryBegin = [](const SideStory& s, std::function<void()> afterYes) {
+        auto ui = NpcChatUI::GetInstance();
+        ui->sideStory = s;
+        ui->InitSideStoryBegin(std::move(afterYes));
+    };
+    StoryHudHooks::rankTaskBegin = [](std::shared_ptr<RankTask> t) {
+        auto ui = NpcChatUI::GetInstance();
+        ui->ranktask = std::move(t);
+        ui->InitRankTaskBegin();
+    };
 });
 }  // namespace
 

@@ -217,8 +217,9 @@ bool TaskBag::SideTaskCheck() {
     if (!Grid::userData || !PortSceneInitData::portTypeId) return false;
     for (const SideStory& s : Grid::userData->task.sideStorysToTrigger) {
         std::optional<SideStoryConf> conf = s.GetConf();
+        // Only a step that will speak on opening the wharf keeps the wharf's own reminder quiet.
         if (conf && conf->type.size() >= 3 && conf->type[0] == "2" && conf->type[1] == *PortSceneInitData::portTypeId &&
-            conf->type[2] == "1")
+            conf->type[2] == "1" && IfTriggerStory(conf->status, &s, nullptr))
             return true;
     }
     return false;

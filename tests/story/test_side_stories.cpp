@@ -147,6 +147,10 @@ TEST_F(SideTest, TheWharfAndThePortMarksFindTheirOffers) {
     EXPECT_TRUE(TaskBag::SideTaskCheck());
     PortSceneInitData::portTypeId = "32222";
     EXPECT_FALSE(TaskBag::SideTaskCheck());
+    User().rank.nobility = NobilityRank::Knight;
+    PortSceneInitData::portTypeId = "32221";
+    EXPECT_FALSE(TaskBag::SideTaskCheck()) << "an offer that will not speak leaves the wharf its reminder";
+    User().rank.nobility = NobilityRank::Baron;
     auto at = TaskBag::CheckSideStory("32221");
     ASSERT_TRUE(at);
     EXPECT_EQ(at->id, "side_4");
