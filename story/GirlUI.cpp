@@ -2,6 +2,7 @@
 
 #include "data/fleet/CheckedInt.h"
 #include "data/player/UserData.h"
+#include "shell/chat/ChatLines.h"
 #include "port/PortSenceUI.h"
 #include "shell/chat/StreetNpcChatControl.h"
 #include "shell/chat/StreetNpcChatData.h"
@@ -204,4 +205,12 @@ const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& GirlU
         return out;
     }();
     return parts;
+}
+
+void GirlUI::PlayReply(const std::string& reply, const std::string& name) {
+    if (!ChatRows::FindRow(reply, {"GirlStory"})) {
+        SeeChat(true);
+        return;
+    }
+    StreetNpcChatControl::PlayNpcChat1(reply, name);
 }

@@ -46,6 +46,9 @@ public:
     // is skipped: `onMissing` runs in place of the chat, so the visit never waits for it.
     static void Say(const std::string& chatid, int y, bool stopDestory, int type, bool isSchedule,
                     Global::CallBack callBack, Global::CallBack onMissing);
+    // Her answer to a told find or a gem given (`name` fills its blank); with no row for it the
+    // visit goes back to her greeting.
+    static void PlayReply(const std::string& reply, const std::string& name);
 
     // The parts each resource must have (path below Prefabs/UI/), for the data checks.
     static const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& RequiredParts();

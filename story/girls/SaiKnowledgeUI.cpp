@@ -166,11 +166,7 @@ void SailKnowledgeConfirm::Report() {
     GirlUI::ClearGirlUpUI();
     if (!gc) return;
     const std::string& reply = Reply(*gc, gain);
-    if (!ChatRows::FindRow(reply, {"GirlStory"})) {
-        GirlUI::SeeChat(true);
-        return;
-    }
-    StreetNpcChatControl::PlayNpcChat1(reply, name);
+    GirlUI::PlayReply(reply, name);
 }
 
 const std::string& SailKnowledgeConfirm::Reply(const GirlConf& girl, int32_t gain) {

@@ -156,11 +156,7 @@ void GirlGiftComfirm::Give() {
     GirlUI::ClearGirlUpUI();
     if (!gc) return;
     const std::string& reply = Reply(*gc, gain);
-    if (!ChatRows::FindRow(reply, {"GirlStory"})) {
-        GirlUI::SeeChat(true);
-        return;
-    }
-    StreetNpcChatControl::PlayNpcChat1(reply, given.name);
+    GirlUI::PlayReply(reply, given.name);
 }
 
 const std::string& GirlGiftComfirm::Reply(const GirlConf& girl, int32_t gain) {
