@@ -19,6 +19,7 @@
 #include "fleet/rooms/RoomPanelParts.h"
 #include "fleet/scene/ShipBodySceneUI.h"
 #include "fleet/shipyard/NumberText.h"
+#include "shell/cache/AnimUtil.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/core/Grid.h"
 #include "shell/util/MathUtil.h"
@@ -98,6 +99,7 @@ void CaptainroomUI::InitCaptainroomUI(Captain& room) {
 void CaptainroomUI::InitCaptainroomUIData() { Bind(CaptainroomUIDecendantsBag, PanelPath, captain, true, false); }
 void CaptainroomUI::Refresh() {
     if (!CaptainUI || !captain) return;
+    AnimUtil::ReplaceRoomAnim(CaptainroomUIDecendantsBag, *captain);
     PanelWriter w{CaptainroomUIDecendantsBag, PanelPath};
     const Captain& c = *captain;
     SailorPtr s = roomui::SailorOf(c, "CaptainroomUI");
@@ -136,6 +138,7 @@ void WarehouseUI::InitWarehouseUI(Warehouse& room) {
 void WarehouseUI::InitWarehouseUIData() { Bind(WarehouseUIDecendantsBag, PanelPath, warehouse, false, false); }
 void WarehouseUI::Refresh() {
     if (!warehouseUI || !warehouse) return;
+    AnimUtil::ReplaceRoomAnim(WarehouseUIDecendantsBag, *warehouse);
     PanelWriter w{WarehouseUIDecendantsBag, PanelPath};
     w.Text("Text_4", LevelText(*warehouse));
     w.Text("Text_5", std::to_string(warehouse->GetStorage()));
@@ -165,6 +168,7 @@ void SailorRoomUI::InitSailorRoomUI(Sailorroom& room) {
 void SailorRoomUI::InitSailorRoomUIData() { Bind(SailorRoomUIDecendantsBag, PanelPath, sailorRoom, true, false); }
 void SailorRoomUI::Refresh() {
     if (!sailorRoomUI || !sailorRoom) return;
+    AnimUtil::ReplaceRoomAnim(SailorRoomUIDecendantsBag, *sailorRoom);
     PanelWriter w{SailorRoomUIDecendantsBag, PanelPath};
     const Sailorroom& r = *sailorRoom;
     SailorPtr s = roomui::SailorOf(r, "SailorRoomUI");
@@ -231,6 +235,7 @@ void EngineroomUI::Refresh() {
         w.Sprite("Image_11", "icon/equipIcon/" + conf->id);
         w.Sprite("background_1", "CabinNobody/" + conf->id);
     }
+    AnimUtil::ReplaceRoomAnim(EngineroomUIDecendantsBag, r);
 }
 
 // ---- cannon room ----
@@ -253,6 +258,7 @@ void CannonroomUI::Refresh() {
     const auto atk = status("c_atk");
     w.Text("Text_5", LevelText(r));
     if (conf) w.Sprite("background_1", "CabinNobody/" + conf->id);
+    AnimUtil::ReplaceRoomAnim(CannonroomUIDecendantsBag, r);
     if (s) {
         w.Text("Text_6", std::to_string(fleetnum::Trunc<int64_t>(r.cannonAtk, "the cannon room's attack")));
         w.Text("Text_6_2", Bonus(r.cannonUIAdd));
@@ -294,6 +300,7 @@ void KitchenUI::InitKitchenUI(Kitchen& room) {
 void KitchenUI::InitKitchenUIData() { Bind(KitchenUIDecendantsBag, PanelPath, kitchen, true, false); }
 void KitchenUI::Refresh() {
     if (!kitchenUI || !kitchen) return;
+    AnimUtil::ReplaceRoomAnim(KitchenUIDecendantsBag, *kitchen);
     PanelWriter w{KitchenUIDecendantsBag, PanelPath};
     const Kitchen& r = *kitchen;
     SailorPtr s = roomui::SailorOf(r, "KitchenUI");
@@ -317,6 +324,7 @@ void StaffroomUI::InitStaffroomUI(Warroom& room) {
 void StaffroomUI::InitStaffroomUIData() { Bind(StaffroomUIDecendantsBag, PanelPath, warroom, true, false); }
 void StaffroomUI::Refresh() {
     if (!staffroomUI || !warroom) return;
+    AnimUtil::ReplaceRoomAnim(StaffroomUIDecendantsBag, *warroom);
     PanelWriter w{StaffroomUIDecendantsBag, PanelPath};
     const Warroom& r = *warroom;
     SailorPtr s = roomui::SailorOf(r, "StaffroomUI");
@@ -343,6 +351,7 @@ void TrainingroomUI::InitTrainingroomUI(Trainingroom& room) {
 void TrainingroomUI::InitTrainingroomUIData() { Bind(TrainingroomUIDecendantsBag, PanelPath, trainingroom, true, false); }
 void TrainingroomUI::Refresh() {
     if (!trainingroomUI || !trainingroom) return;
+    AnimUtil::ReplaceRoomAnim(TrainingroomUIDecendantsBag, *trainingroom);
     PanelWriter w{TrainingroomUIDecendantsBag, PanelPath};
     const Trainingroom& r = *trainingroom;
     SailorPtr s = roomui::SailorOf(r, "TrainingroomUI");

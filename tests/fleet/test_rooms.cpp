@@ -226,6 +226,49 @@ TEST_F(RoomsTest, TheWarehouseListsUpToThreeCargoLines) {
     EXPECT_EQ(Text(w, "Text_5"), std::to_string(hold->GetStorage()));
 }
 
+TEST_F(RoomsTest, ACrewedRoomShowsItsSailorsFigureAndAnEmptyOneItsPicture) {
+    using Bag = const DecendantsBag& (*)();
+    const std::vector<std::pair<RoomTypeId, Bag>> kinds = {
+        {RoomTypeId::captain, []() -> const DecendantsBag& { return CaptainroomUI::GetInstance()->CaptainroomUIDecendantsBag; }},
+        {RoomTypeId::sailorroom, []() -> const DecendantsBag& { return SailorRoomUI::GetInstance()->SailorRoomUIDecendantsBag; }},
+        {RoomTypeId::engineroom, []() -> const DecendantsBag& { return EngineroomUI::GetInstance()->EngineroomUIDecendantsBag; }},
+        {RoomTypeId::cannonroom, []() -> const DecendantsBag& { return CannonroomUI::GetInstance()->CannonroomUIDecendantsBag; }},
+        {RoomTypeId::kitchen, []() -> const DecendantsBag& { return KitchenUI::GetInstance()->KitchenUIDecendantsBag; }},
+        {RoomTypeId::warroom, []() -> const DecendantsBag& { return StaffroomUI::GetInstance()->StaffroomUIDecendantsBag; }},
+        {RoomTypeId::trainingroom, []() -> const DecendantsBag& { return TrainingroomUI::GetInstance()->TrainingroomUIDecendantsBag; }}};
+    SailorPtr hand = Hire("6039");
+    const std::string anime = hand->sailorConf.anime;
+    ASSERT_FALSE(anime.empty());
+    for (const auto& [kind, bagOf] : kinds) {
+        const int k = static_cast<int>(kind);
+        RoomPtr room = RoomOf<Room>(kind);
+        ASSERT_TRUE(room) << k;
+        room->InitUI();
+        EXPECT_TRUE(Shown(bagOf(), "background_1")) << k;
+        EXPECT_FALSE(Shown(bagOf(), "anim")) << k;
+
+        User().AddSailorToRoom(hand->UUID, S(), *room);
+        room->InitUI();
+        eng::GameObject* figure = Part(bagOf(), "anim");
+        ASSERT_TRUE(figure) << k;
+        EXPECT_EQ(figure->name.rfind(anime + "_", 0), 0u) << k << " " << figure->name;
+        EXPECT_TRUE(figure->activeSelf()) << k;
+        EXPECT_FALSE(Shown(bagOf(), "background_1")) << k;
+        // A redraw (the level-up's) puts a fresh figure in and lets the old one go.
+        room->Refresh();
+        ASSERT_TRUE(Part(bagOf(), "anim")) << k;
+        EXPECT_NE(Part(bagOf(), "anim"), figure) << k;
+        EXPECT_FALSE(figure->alive()) << k;
+        EXPECT_TRUE(Shown(bagOf(), "anim")) << k;
+        User().RemoveSailorFromRoom(hand->UUID);
+    }
+    // The hold has a hand at work though nobody is seated there.
+    RoomOf<Warehouse>(RoomTypeId::warehouse)->InitUI();
+    const DecendantsBag& w = WarehouseUI::GetInstance()->WarehouseUIDecendantsBag;
+    EXPECT_TRUE(Shown(w, "anim"));
+    EXPECT_FALSE(Shown(w, "background_1"));
+}
+
 // ---- the level-up strip ----
 
 class LevelUpTest : public RoomsTest {
