@@ -318,7 +318,8 @@ void CardEditUI::InitEditIntroduce() {
     UIHelper::BuildDecendantsBagAndReplaceTextByTid(p, nullptr, true);
     JsonDataManager::Table table = JsonDataManager::getData("deckcost");
     if (table && table->is_object())
-        for (const auto& [k, row] : table->items()) {
+        for (const auto& [k, cells] : table->items()) {
+            const auto& row = cells;  // clang cannot capture a structured binding
             const auto raw = [&row](const char* col) {
                 auto it = row.find(col);
                 return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
