@@ -7,8 +7,6 @@
 #include "governance/reports/ReportDiscoverUI.h"
 #include "shell/cache/IconAtlasManagers.h"
 #include "shell/cache/LanguageUtil.h"
-#include "shell/chat/ChatLines.h"
-#include "shell/chat/StreetNpcChatControl.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/ui/UIManager.h"

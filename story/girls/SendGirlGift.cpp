@@ -9,8 +9,6 @@
 #include "explore/cards/CardParts.h"
 #include "shell/cache/IconAtlasManagers.h"
 #include "shell/cache/LanguageUtil.h"
-#include "shell/chat/ChatLines.h"
-#include "shell/chat/StreetNpcChatControl.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/log/tLog.h"
