@@ -69,4 +69,49 @@ CardIconManager* MainCardAtlas() {
     return battle ? battle->cardIconManager : nullptr;
 }
 
+namespace {
+using K = DialogParts::Part::Kind;
+using Parts = std::vector<DialogParts::Part>;
+Parts Below(const std::string& at, std::initializer_list<const char*> texts, std::initializer_list<const char*> objects) {
+    Parts p;
+    const std::string prefix = at.empty() ? "" : at + "/";
+    for (const char* t : texts) p.push_back({prefix + t, K::Text});
+    for (const char* o : objects) p.push_back({prefix + o, K::Object});
+    return p;
+}
+}  // namespace
+
+Parts BattleFaceParts(const std::string& at) {
+    return Below(at, {"name", "Energ/Energ_text", "pow_text", "atk_text", "cardtext"}, {"cardnpc", "cardbox", "cardback", "Star", "Energ"});
+}
+
+Parts ViewFaceParts(const std::string& at) {
+    return Below(at, {"name", "def_text", "cost/cost_text", "cardtext", "atk_text"}, {"Star", "cardbox", "cardback", "job", "cardnpc", "light"});
+}
+
+const std::set<std::string>& SharedNames() {
+    static const std::set<std::string> names = {"name", "Energ_text", "pow_text", "atk_text", "cardtext", "cardnpc", "cardbox",
+                                                "cardback", "Star", "Energ", "def_text", "cost_text", "job", "light", "cost"};
+    return names;
+}
+
+const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& RequiredParts() {
+    static const std::vector<std::pair<std::string, Parts>> parts = [] {
+        std::vector<std::pair<std::string, Parts>> all;
+        Parts info{{"frame/Textinformation2", K::Text}, {"frame/Textinformation3", K::Text}, {"frame/Textinformation4", K::Text},
+                   {"frame/Button1", K::Button},        {"frame/Button2", K::Button},        {"frame/Button3", K::Button}};
+        for (auto& p : BattleFaceParts("frame/card_1")) info.push_back(p);
+        all.emplace_back("RLCard/Battle/cardbattleinfo", info);
+        Parts bag{{"leftBtn", K::Button}, {"rightBtn", K::Button}, {"ExplainText3", K::Text}, {"Button_1", K::Button}};
+        for (int n = 1; n <= 20; ++n) {
+            const std::string cell = "playercard_" + std::to_string(n);
+            bag.push_back({cell, K::Button});
+            for (auto& p : ViewFaceParts(cell)) bag.push_back(p);
+        }
+        all.emplace_back("RLCard/cardbag", bag);
+        return all;
+    }();
+    return parts;
+}
+
 }  // namespace cardface

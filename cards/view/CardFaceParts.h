@@ -2,9 +2,13 @@
 // The small steps every card face of the card run is painted with: a named part looked up with an
 // error when the face lacks it, texts, colours, atlas sprites, the levelled name's outline and the
 // frame by rarity.
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "shell/dialogs/DialogParts.h"
 #include "shell/ui/UIHelper.h"
 
 class CardIconManager;
@@ -30,5 +34,13 @@ inline const eng::Color kBelowPrinted{0.7922f, 0.6235f, 1, 1};
 // The card atlas on the main camera; a camera without one is given the card atlas. With no main
 // camera (the battle scene has none), the battle's own atlas.
 CardIconManager* MainCardAtlas();
+
+// The parts the card run's shared card panels are looked up by (paths below Prefabs/UI/), for the
+// data checks; the faces' part names repeat once per card.
+const std::vector<std::pair<std::string, std::vector<DialogParts::Part>>>& RequiredParts();
+const std::set<std::string>& SharedNames();
+// The parts of the battle face and of the CardView object, below `at`.
+std::vector<DialogParts::Part> BattleFaceParts(const std::string& at);
+std::vector<DialogParts::Part> ViewFaceParts(const std::string& at);
 
 }  // namespace cardface

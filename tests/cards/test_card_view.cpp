@@ -14,7 +14,9 @@
 #include "engine/ui/Selectable.h"
 #include "shell/cache/IconAtlasManagers.h"
 #include "shell/ui/UIManager.h"
+#include "cards/view/CardFaceParts.h"
 #include "tests/cards/RlcardFixture.h"
+#include "tests/shell/ResourceChecks.h"
 
 namespace {
 eng::GameObject* Part(eng::GameObject* o, const std::string& name) {
@@ -265,4 +267,17 @@ TEST_F(CardViewTest, TheBattleDetailPlaysOnlyWhatCouldBePlayedAsItOpened) {
     for (const char* hidden : {"Button1", "Button2", "Energ"}) EXPECT_FALSE(Shown(detail, hidden)) << hidden;
     Press(detail, "Button3");
     EXPECT_FALSE(UIManager::GetSpecifiedUI("cardbattleinfo"));
+}
+
+class CardFaceChecks : public EngineTest {};
+
+TEST_F(CardFaceChecks, ShippedPanelsAndFacesCarryTheirParts) {
+    ExpectShippedPanels(cardface::RequiredParts(), {}, cardface::SharedNames());
+    for (const auto& [prefab, parts] : {std::pair{"Prefabs/UI/RLCard/Battle/cardface", cardface::BattleFaceParts("")},
+                                        std::pair{"Prefabs/UI/RLCard/cardview", cardface::ViewFaceParts("")}}) {
+        SCOPED_TRACE(prefab);
+        eng::GameObject* root = eng::Resources::Instantiate(prefab);
+        ASSERT_TRUE(root);
+        ExpectParts(root, parts);
+    }
 }
