@@ -7,6 +7,7 @@
 #include "cards/battle/ui/NewCardUIHelper.h"
 #include "cards/view/CardBagUI.h"
 #include "cards/view/CardView.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Graphic.h"
@@ -106,6 +107,15 @@ TEST_F(CardViewTest, ALevelledFaceThenAPlainOneOnTheSameObject) {
     EXPECT_TRUE(Shown(face, "light"));
     view->HideSelectedState();
     EXPECT_FALSE(Shown(face, "light"));
+}
+
+TEST_F(CardViewTest, AFaceWithoutAPartSaysWhichAndPaintsTheRest) {
+    eng::GameObject* face = Face("Prefabs/UI/RLCard/cardview");
+    eng::Object::DestroyImmediate(Part(face, "Star"));
+    eng::LogCapture log;
+    face->AddComponent<CardView>()->RefreshCardView(RunCard("monster_001", true));
+    EXPECT_TRUE(log.Contains("card face \"" + face->path() + "\" has no part \"Star\"")) << log.text();
+    EXPECT_EQ(TextOf(face, "cost_text"), std::to_string(RogueLikeCardConf::ById("monster_001", true)->cost));
 }
 
 TEST_F(CardViewTest, FramesByRarityOnBothFaces) {
