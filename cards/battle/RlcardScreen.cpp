@@ -5,6 +5,7 @@
 #include "cards/results/CardWindowsUI.h"
 #include "shell/core/Grid.h"
 #include "shell/log/NotBuiltYet.h"
+#include "shell/ui/UIManager.h"
 
 namespace {
 std::shared_ptr<RlcardScreen>& Installed() {
@@ -27,6 +28,11 @@ float RlcardScreen::Play(const std::string& name, const std::string&) {
     if (name == "CardLoseUI::Lose") return CardLoseUI::GetInstance()->Lose(), 0.01f;
     // The battle panels are still to come: each says so once and takes no time.
     NotBuiltYet(name);
+    return 0.01f;
+}
+
+float RlcardScreen::PopDetail() {
+    UIManager::PopSpecifiedUI("cardbattleinfo");
     return 0.01f;
 }
 
