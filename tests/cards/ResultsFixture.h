@@ -38,6 +38,7 @@
 #include "shell/scene/RogueLikeCardSceneInitData.h"
 #include "shell/ui/UIManager.h"
 #include "tests/engine/TestAssets.h"
+#include "world/Map.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/UseAssets.h"
 
@@ -62,6 +63,7 @@ protected:
         Grid::role = std::make_shared<Role>();
         Grid::userData.reset();
         Grid::tryTrainbag.reset();
+        Grid::map.reset();
         Grid::rogueLikeCardSceneManager = nullptr;
         Grid::lastRoguelikecardbattleconf.reset();
         Global::PortBuildPeople = {"", ""};
@@ -72,6 +74,7 @@ protected:
         PortSceneInitData::NewCardEnd = false;
         PortSceneInitData::NewCardWin = false;
         PortSceneInitData::portLocationType = PortBuildId::main;
+        PortSceneInitData::portTypeId.reset();
         TrialHooks::uploadTrial = nullptr;
         for (auto drop : {&CardEventChatUI::DestroyInstance, &CardLoseUI::DestroyInstance, &GamePassUI::DestroyInstance,
                           &LockUI::DestroyInstance, &NewCardGamewinUI::DestroyInstance, &CardWindowsUI::DestroyInstance,
@@ -136,6 +139,10 @@ protected:
     void Fought(const std::string& enemy, RogueLikeCardBattleType type) {
         RogueLikeCardSceneInitData::enemyId = enemy;
         RogueLikeCardSceneInitData::cardBattleType = type;
+        // The reward is drawn with the seed of the port the battle was entered from, in its area.
+        PortSceneInitData::portTypeId = RogueLikeCardBag::kFirstPort;
+        Grid::map = std::make_shared<Map>();
+        Grid::map->mapConf.area = RogueLikeCardBag::AreaOfPort(RogueLikeCardBag::kFirstPort);
         auto row = Roguelikecardbattleconf::ById(enemy, type == RogueLikeCardBattleType::RoadTrial);
         ASSERT_TRUE(row) << enemy;
         Grid::lastRoguelikecardbattleconf = std::make_shared<Roguelikecardbattleconf>(*row);

@@ -52,12 +52,13 @@ TEST_F(CardChatTest, BothPendingHealsBattleFirstThenTheRelicsFourWithItsSignal) 
     EXPECT_EQ(TextAt(Chat("playerHurtText")), "+4");
     EXPECT_EQ(TextAt(Chat("playertext")), "62/70");
     EXPECT_NEAR(SliderAt(Chat("playerslider_y")), 62.0f / 70 * 100, 0.01f) << "at once";
-    h->Wait(1.0f);
-    EXPECT_NEAR(SliderAt(Chat("playerslider_r")), 62.0f / 70 * 100, 0.01f) << "tweened there";
     // The relic heal's weapon got its signal while the flag was still set; its counter follows shownum.
     auto* anim = Find(Chat("Button1"))->GetComponent<eng::Animator>();
     ASSERT_TRUE(anim);
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo().IsName("Enable"));
+
+    h->Wait(1.0f);
+    EXPECT_NEAR(SliderAt(Chat("playerslider_r")), 62.0f / 70 * 100, 0.01f) << "tweened there";
     EXPECT_FALSE(Shown(Chat("Button1") + "/Text")) << "shownum 0";
     EXPECT_TRUE(Shown(Chat("Button2") + "/Text"));
     EXPECT_EQ(TextAt(Chat("Button2") + "/Text"), "3");

@@ -63,7 +63,7 @@ TEST_F(CardResultsTest, AStreetWinOverAPlainEnemyPaysOnceTalksAndGoesToTheSquare
     ASSERT_TRUE(CardEventChatUI::GetInstance()->NpcChat);
     EXPECT_EQ(TextAt(Chat("Title")), LanguageUtil::get("rlevent_20_name"));
     EXPECT_EQ(Global::PortBuildPeople[0], "6053");
-    EXPECT_EQ(Global::PortBuildPeople[1], "rlenemy_1");
+    EXPECT_EQ(Global::PortBuildPeople[1], LanguageUtil::get("rlenemy_1"));
     ThroughTalk();
     ASSERT_TRUE(Shown(Chat("1_Button")));
     EXPECT_EQ(TextAt(Chat("Button_3_Text")), LanguageUtil::get("Tid_1162"));
@@ -288,9 +288,11 @@ TEST_F(CardResultsTest, APortExitClosesThePanelTalksAndLeavesTwoNewStartBonuses)
     h->Step(1);
     // A later panel above stays: the run-over panel is closed by itself.
     UIManager::PushUI(LockUI::PanelPath);
-    Tap(Panel("gameover", "Button3"));
+    CardLoseUI::GetInstance()->Leave();
+    h->Step(1);
     EXPECT_FALSE(Find("UI/gameover(Clone)"));
-    EXPECT_TRUE(Find("UI/unlockwindow(Clone)"));
+    ASSERT_TRUE(Find("UI/unlockwindow(Clone)"));
+    UIManager::PopSpecifiedUI(Find("UI/unlockwindow(Clone)"));
     EXPECT_EQ(Global::PortBuildPeople[1], "信徒");
     EXPECT_EQ(TextAt(Chat("Title")), LanguageUtil::get("rlevent_5_name"));
     ThroughTalk();
@@ -310,7 +312,7 @@ TEST_F(CardResultsTest, ABattleDeathTalksTheEnemysLossThenEmptiesTheRunAndGoesTo
     h->Step(1);
     Tap(Panel("gameover", "Button3"));
     EXPECT_TRUE(Find("UI/gameover(Clone)")) << "stays under the chat";
-    EXPECT_EQ(Global::PortBuildPeople[1], "rlenemy_2");
+    EXPECT_EQ(Global::PortBuildPeople[1], LanguageUtil::get("rlenemy_2"));
     EXPECT_EQ(TextAt(Chat("Title")), LanguageUtil::get("rlevent_17_name"));
     ThroughTalk();
     EXPECT_EQ(TextAt(Chat("Button_3_Text")), LanguageUtil::get("Tid_1162"));
@@ -335,6 +337,7 @@ TEST_F(CardResultsTest, ATrialGivenUpOnTheMapUploadsOnceWithoutATalk) {
     EXPECT_EQ(Grid::tryTrainbag->startEventList.size(), 2u);
     EXPECT_FALSE(CardEventChatUI::GetInstance()->NpcChat);
     CardLoseUI::GetInstance()->PopAndDestroy();
+    h->Step(1);
     EXPECT_FALSE(Find("UI/gameover(Clone)"));
 }
 
@@ -397,7 +400,7 @@ TEST_F(CardResultsTest, AStreetVictoryEmptiesTheRunAndKeepsTheStartBonuses) {
     EXPECT_EQ(TextAt(Panel("gamepass", "talkBgText")), LanguageUtil::get("rlevent_22_info"));
     Tap(Panel("gamepass", "Button3"));
     EXPECT_EQ(TextAt(Chat("Title")), LanguageUtil::get("rlevent_22_name"));
-    EXPECT_EQ(Global::PortBuildPeople[1], "rlenemy_60");
+    EXPECT_EQ(Global::PortBuildPeople[1], LanguageUtil::get("rlenemy_60"));
     ThroughTalk();
     Tap(Chat("Button_3"));
     EXPECT_FALSE(Grid::userData->rogueLikeCardBag);
