@@ -80,14 +80,8 @@ void NewCardGamewinUI::Init() {
 
     if (enemy_->type == "1") {
         DialogParts::SetActive(gamewinUIBag, PanelPath, "cardselect", false);
-        eng::GameObject* row = UIManager::PushUI(OneButtonPath);
-        oneButton_ = row;
-        if (!row) {
-            tLog::LogError("UI resource " + OneButtonPath + " is missing; the reward goes on by itself", "");
-            Leave();
-            return;
-        }
-        DecendantsBag bag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(row, nullptr, true);
+        DecendantsBag bag;
+        if (!PushRow(OneButtonPath, oneButton_, bag)) return;
         DialogParts::SetText(bag, OneButtonPath, "Text2", LanguageUtil::get("Tid_24"));
         DialogParts::OnClick(bag, OneButtonPath, "Button2", [] { NewCardGamewinUI::GetInstance()->Leave(); });
         return;
@@ -100,18 +94,23 @@ void NewCardGamewinUI::Init() {
     GetCardConfList(*enemy_);
     RefreshUI();
 
-    eng::GameObject* row = UIManager::PushUI(TwoButtonPath);
-    twoButton_ = row;
-    if (!row) {
-        tLog::LogError("UI resource " + TwoButtonPath + " is missing; the reward goes on by itself", "");
-        Leave();
-        return;
-    }
-    DecendantsBag bag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(row, nullptr, true);
+    DecendantsBag bag;
+    if (!PushRow(TwoButtonPath, twoButton_, bag)) return;
     DialogParts::SetText(bag, TwoButtonPath, "Text2", LanguageUtil::get("Tid_1116"));
     DialogParts::OnClick(bag, TwoButtonPath, "Button2", [] { NewCardGamewinUI::GetInstance()->TakeSelected(); });
     DialogParts::SetText(bag, TwoButtonPath, "Text1", LanguageUtil::get("Tid_1176"));
     DialogParts::OnClick(bag, TwoButtonPath, "Button1", [] { NewCardGamewinUI::GetInstance()->Leave(); });
+}
+
+bool NewCardGamewinUI::PushRow(const std::string& path, eng::Ref<eng::GameObject>& row, DecendantsBag& bag) {
+    row = UIManager::PushUI(path);
+    if (!row) {
+        tLog::LogError("UI resource " + path + " is missing; the reward goes on by itself", "");
+        Leave();
+        return false;
+    }
+    bag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(row.get(), nullptr, true);
+    return true;
 }
 
 void NewCardGamewinUI::GetCardConfList(const Roguelikecardbattleconf& enemy) { cardConfList = enemy.GetDropCard(num); }

@@ -52,6 +52,9 @@ public:
     bool paid() const { return paid_; }
 
 private:
+    // Pushes a button row over the panel into `row`; false (and the reward goes on by itself) when
+    // the resource is missing.
+    bool PushRow(const std::string& path, eng::Ref<eng::GameObject>& row, DecendantsBag& bag);
     void PayOnce();
     void DetachButtons();
     eng::GameObject* CardViewObject(int k) const;
