@@ -1,6 +1,7 @@
 #include "cards/battle/RlcardScreen.h"
 
 #include "cards/RogueLikeCardSceneManager.h"
+#include "cards/battle/ui/RlcardPanelScreen.h"
 #include "shell/core/Grid.h"
 #include "shell/log/NotBuiltYet.h"
 
@@ -10,7 +11,7 @@ std::shared_ptr<RlcardScreen>& Installed() {
     return screen;
 }
 RlcardScreen& GameScreen() {
-    static RlcardScreen screen;
+    static RlcardPanelScreen screen;
     return screen;
 }
 }  // namespace
