@@ -4,6 +4,7 @@
 #include "cards/battle/ui/RlcardPanelScreen.h"
 #include "shell/core/Grid.h"
 #include "shell/log/NotBuiltYet.h"
+#include "shell/ui/UIManager.h"
 
 namespace {
 std::shared_ptr<RlcardScreen>& Installed() {
@@ -23,6 +24,11 @@ bool RlcardScreen::StandInInUse() { return Installed() != nullptr; }
 float RlcardScreen::Play(const std::string& name, const std::string&) {
     // The battle panels are still to come: each says so once and takes no time.
     NotBuiltYet(name);
+    return 0.01f;
+}
+
+float RlcardScreen::PopDetail() {
+    UIManager::PopSpecifiedUI("cardbattleinfo");
     return 0.01f;
 }
 
