@@ -119,8 +119,12 @@ TEST_F(RlcardScreenTest, AShownSlotIsDealtWithEnterAndAPlayedSlotTakesNoTaps) {
     eng::GameObject* first = In(Main(), "playercard_1");
     Tap(first);
     EXPECT_TRUE(first->GetComponent<eng::Animator>()->GetBool("select"));
+    EXPECT_TRUE(OnStack("cardbattleinfo"));
+    // The detail covers the hand; with it taken away another card is chosen alone.
+    UIManager::PopSpecifiedUI("cardbattleinfo");
     Tap(In(Main(), "playercard_2"));
     EXPECT_FALSE(first->GetComponent<eng::Animator>()->GetBool("select")) << "one card chosen at a time";
+    EXPECT_TRUE(In(Main(), "playercard_2")->GetComponent<eng::Animator>()->GetBool("select"));
     // Next round the slots still stand, cleared away: each is dealt in again with "enter".
     m.EndTurnByButton();
     for (int i = 0; i < 60 * 30 && !(m.roundNum == 2 && m.newCardState == NewCardState::cardselect); ++i) Frames(1);
