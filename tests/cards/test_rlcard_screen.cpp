@@ -356,6 +356,20 @@ TEST_F(RlcardScreenTest, ThePileViewerPagesTheLivePilesTenAtATime) {
     const auto& third = viewer->pageList[2];
     EXPECT_EQ(TextOf(In(bag, "playercard_3")->FindDeep("atk_text")), std::to_string(third->GetConf().atk));
     EXPECT_EQ(TextOf(In(bag, "playercard_3")->FindDeep("def_text")), std::to_string(third->GetConf().def));
+    // A card's detail: read-only; closing it drops the viewer's singleton, and the open viewer
+    // goes on paging with the instance its buttons hold.
+    Tap(In(bag, "playercard_1"));
+    ASSERT_TRUE(OnStack("cardbattleinfo"));
+    EXPECT_EQ(viewer->data, viewer->pageList[0]);
+    DecendantsBag detail = UIHelper::BuildDecendantsBag(UIManager::GetSpecifiedUI("cardbattleinfo"), nullptr, false);
+    EXPECT_FALSE(Shown(detail, "Button1"));
+    EXPECT_FALSE(Shown(detail, "Button2"));
+    Tap(In(detail, "Button3"));
+    EXPECT_FALSE(OnStack("cardbattleinfo"));
+    EXPECT_FALSE(CardPileUI::HasInstance());
+    Tap(In(bag, "leftBtn"));
+    EXPECT_EQ(viewer->currentPage, 1);
+    EXPECT_TRUE(Shown(bag, "playercard_10"));
     Tap(In(bag, "Button_1"));
     Frames(1);
     EXPECT_FALSE(OnStack("cardbag_1"));
