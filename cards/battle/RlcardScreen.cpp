@@ -1,6 +1,7 @@
 #include "cards/battle/RlcardScreen.h"
 
 #include "cards/RogueLikeCardSceneManager.h"
+#include "cards/battle/ui/RlcardPanelScreen.h"
 #include "cards/results/CardLoseUI.h"
 #include "cards/results/CardWindowsUI.h"
 #include "shell/core/Grid.h"
@@ -13,7 +14,7 @@ std::shared_ptr<RlcardScreen>& Installed() {
     return screen;
 }
 RlcardScreen& GameScreen() {
-    static RlcardScreen screen;
+    static RlcardPanelScreen screen;
     return screen;
 }
 }  // namespace
@@ -26,7 +27,7 @@ float RlcardScreen::Play(const std::string& name, const std::string&) {
     // The result panels are built: the battle's end opens them.
     if (name == "CardWindowsUI::Win") return CardWindowsUI::Win(), 0.01f;
     if (name == "CardLoseUI::Lose") return CardLoseUI::GetInstance()->Lose(), 0.01f;
-    // The battle panels are still to come: each says so once and takes no time.
+    // A call no panel answers: it says so once and takes no time.
     NotBuiltYet(name);
     return 0.01f;
 }
