@@ -31,8 +31,8 @@ public:
         "reward",     "discovery",  "card_win",    "findport",  "findvillage", "repair",     "luckyevent",
         "unfortunate", "fire",      "hit",         "battleskill", "lightingcannon",
         "c_Enemy failure sound_1", "c_Enemy failure sound_2", "c_Enemy failure sound_3", "c_Enemy ability special effects_2",
-        "card_select", "card_skill", "card_hit",   "card_loss",
-        "GetCard",     "RemoveCard", "ReduceCoins", "ReduceHp",  "getSecret",   "m_cardLevel"};
+        "card_select", "card_skill", "card_hit",   "card_loss", "GetCard",
+        "RemoveCard",  "ReduceCoins", "ReduceHp",  "getSecret", "m_cardLevel"};
     // Every audio resource is read by name below this folder.
     inline static const std::string SoundPath = "sound/";
 
