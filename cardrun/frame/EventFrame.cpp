@@ -4,7 +4,7 @@
 
 #include "cardrun/MysticalPersonUI.h"
 #include "cardrun/SeaCardMysticalPersonUI.h"
-#include "engine/render/Camera.h"
+#include "cards/view/CardFaceParts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "shell/cache/IconAtlasManagers.h"
@@ -189,9 +189,8 @@ template <class T> void EventFrame<T>::RemoveListeners() {
 template <class T> void EventFrame<T>::DestroyPanel() { CloseEventPanels(2); }
 
 template <class T> CardIconManager* EventFrame<T>::GetCardIconManager() {
-    eng::Camera* cam = eng::Camera::main();
-    CardIconManager* m = cam && cam->gameObject() ? cam->gameObject()->GetComponent<CardIconManager>() : nullptr;
-    if (!m) tLog::LogError("card event: the main camera carries no CardIconManager; cards show without art", "");
+    CardIconManager* m = cardface::MainCardAtlas();
+    if (!m) tLog::LogError("card event: the scene has no card atlas; cards show without art", "");
     return m;
 }
 

@@ -43,7 +43,8 @@ public:
     void RemoveListeners();
     // Closes the event's two top panels (in the plain case its own panel and the background).
     void DestroyPanel();
-    // The card atlas on the main camera; null (an error line) when the scene has none.
+    // The card atlas on the main camera (given one when it has none); null (an error line) when
+    // the scene has no camera.
     CardIconManager* GetCardIconManager();
 
     // ---- the event's panels ----
