@@ -155,7 +155,8 @@ void PortDone(const std::string& entry) {
 
 std::string MysticalPersonOnclick::AreaOfPort(const std::string& portId) {
     auto port = PortConf::ById(portId);
-    if (!port) return "";
+    // A port outside every section (area "0") lies in no sea area.
+    if (!port || !rows::TableHas(MapConf::kTable, port->area)) return "";
     auto map = MapConf::ById(port->area);
     return map ? map->area : "";
 }
@@ -321,7 +322,7 @@ std::string MysticalPersonOnclick::GetPortNameByEvent() {
     ForOpenPortsOfArea(CurrentArea(), [&](const std::string& id, const std::string& entry) {
         if (entry.size() < 7) return true;
         auto port = PortConf::ById(id);
-        auto map = port ? MapConf::ById(port->area) : std::nullopt;
+        auto map = port && rows::TableHas(MapConf::kTable, port->area) ? MapConf::ById(port->area) : std::nullopt;
         if (port && map) names.push_back(LanguageUtil::get(map->randomtypename) + "的" + LanguageUtil::get(port->name));
         return true;
     });

@@ -135,6 +135,8 @@ template <class Mode, class Self> void CardPickPanel<Mode, Self>::RefreshUI() {
     extractBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(view, nullptr, false);
     cardList = GetCardConfList(0, "");
     const std::string& path = Path();
+    // The view's page arrows belong to the level-up list; a pick has no pages.
+    for (const char* arrow : {"leftBtn", "rightBtn"}) eventparts::SetActive(extractBag, path, arrow, false);
     for (int i = 1; i <= num; ++i) {
         const std::string slot = "playercard_" + std::to_string(i);
         if (i > static_cast<int>(cardList.size())) {
