@@ -84,8 +84,9 @@ void AttributePoint::agreeAddPoint() {
                 PopBox::GetInstance()->PopMessage(power ? "20" : "19", "", self->Step());
                 auto run = self->Run();
                 if (!run) return;
-                for (const std::string& id : RunSide::GetCardConfList(self->mode_, 2, "Z")) {
-                    auto card = std::make_shared<RogueLikeCard>(id, false);
+                for (const auto& card : RunSide::GetCardConfList(self->mode_, 2, "Z")) {
+                    if (!card) continue;
+                    const std::string id = card->id;
                     if (!run->GetNewCard(card)) {
                         tLog::LogError("card run: card \"" + id + "\" did not join the deck", "");
                         continue;

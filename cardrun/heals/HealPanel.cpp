@@ -131,8 +131,9 @@ void HealPanel::OpenPaidOrCardHeal() {
                 [self, amount] {
                     // The trial's heal brings a "Z" card too, at full HP as well.
                     if (auto r = self->Run()) {
-                        for (const std::string& id : RunSide::GetCardConfList(self->mode_, 1, "Z")) {
-                            auto card = std::make_shared<RogueLikeCard>(id, false);
+                        for (const auto& card : RunSide::GetCardConfList(self->mode_, 1, "Z")) {
+                            if (!card) continue;
+                            const std::string id = card->id;
                             if (!r->GetNewCard(card)) {
                                 tLog::LogError("card run: card \"" + id + "\" did not join the deck", "");
                                 continue;

@@ -64,8 +64,8 @@ public:
     static void AfterStartEvent(RunMode mode);
     // The card atlas sprite `name` onto the image `child` (an error line when either is missing).
     static void SetIcon(RunMode mode, eng::GameObject* child, const std::string& name);
-    // `n` cards of rank `rank` by the card-pick draw of the mode.
-    static std::vector<std::string> GetCardConfList(RunMode mode, int n, const std::string& rank);
+    // `n` cards of rank `rank` by the card-pick draw of the mode (levelled ones included).
+    static std::vector<std::shared_ptr<RogueLikeCard>> GetCardConfList(RunMode mode, int n, const std::string& rank);
     // The level-up list of event 10.
     static void OpenTwoEventLevelUp(RunMode mode);
     // Pops the top panel and destroys it.

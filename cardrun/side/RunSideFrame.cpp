@@ -111,7 +111,7 @@ void RunSide::ShowCard(RunMode, eng::GameObject* child, const std::shared_ptr<Ro
     NotBuiltYet("CardView::RefreshCardView");
 }
 
-std::vector<std::string> RunSide::GetCardConfList(RunMode mode, int, const std::string&) {
+std::vector<std::shared_ptr<RogueLikeCard>> RunSide::GetCardConfList(RunMode mode, int, const std::string&) {
     NotBuiltYet(mode == RunMode::Street ? "SwithOneByTwoUI::GetCardConfList" : "SeaCardSwithCardUI::GetCardConfList");
     return {};
 }
