@@ -7,6 +7,8 @@ void CardMapUI::Destrory() { NotBuiltYet("CardMapUI::Destrory"); }
 
 void CardMapUI::AddItemToshow(const std::string&) { NotBuiltYet("CardMapUI::AddItemToshow"); }
 
+void CardMapUI::InitCardMapUI(bool) { NotBuiltYet("CardMapUI::InitCardMapUI"); }
+
 namespace {
 const StandInInstall kInstall([] {
     TrialHooks::addItemToshow = [](const std::string& portId) { CardMapUI::GetInstance()->AddItemToshow(portId); };

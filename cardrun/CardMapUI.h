@@ -13,4 +13,6 @@ public:
     void Destrory();
     // Queues a port for the map's next display update. Not built yet: says so, once.
     void AddItemToshow(const std::string& portId);
+    // Opens the trial map, with its opening animation when `anim`. Not built yet: says so, once.
+    void InitCardMapUI(bool anim);
 };

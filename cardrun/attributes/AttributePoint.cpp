@@ -19,10 +19,11 @@ const std::string kHpPath = "RLCard/lifeaddPoint";
 void AttributePoint::ShowAddPointPanel() {
     TakeRun();
     const std::string& path = forHp_ ? kHpPath : kFreePath;
-    eng::GameObject* panel = UIManager::PushUI(path);
+    eng::GameObject* panel = RunSide::PushPanel(mode_, path);
     addPointPanel = panel;
     if (!panel) {
-        tLog::LogError("card run: no panel \"" + path + "\"", "");
+        // Nothing to show: the event closes again and its port stays open.
+        RunSide::Abandon(mode_);
         return;
     }
     addPointBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, false);

@@ -14,10 +14,11 @@ const char* const kPanel = "AddMaxHpUI";
 
 void MaxHpBonus::InitAddMaxHpUI() {
     TakeRun();
-    eng::GameObject* panel = UIManager::PushUI(PanelPath);
+    eng::GameObject* panel = RunSide::PushPanel(mode_, PanelPath);
     addMaxHpPanel = panel;
     if (!panel) {
-        tLog::LogError("card run: no panel \"" + PanelPath + "\"", "");
+        // Nothing to show: the event closes again and its port stays open.
+        RunSide::Abandon(mode_);
         return;
     }
     addMaxHpBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, false);

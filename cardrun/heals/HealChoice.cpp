@@ -12,10 +12,11 @@ const char* const kPanel = "RestoreHpOrLevelupUI";
 void HealChoice::InitRestoreHpOrLevelPanle() {
     TakeRun();
     auto self = Self();
-    eng::GameObject* panel = UIManager::PushUI(PanelPath, [self] { self->ResetSingleton(); });
+    eng::GameObject* panel = RunSide::PushPanel(mode_, PanelPath, [self] { self->ResetSingleton(); });
     restoreHpOrLevelPanle = panel;
     if (!panel) {
-        tLog::LogError("card run: no panel \"" + PanelPath + "\"", "");
+        // Nothing to show: the event closes again and its port stays open.
+        RunSide::Abandon(mode_);
         return;
     }
     restoreHpOrLevelBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, false);
@@ -47,9 +48,8 @@ void HealChoice::InitRestoreHpOrLevelPanle() {
 }
 
 void HealChoice::DestroyPanel() {
-    RunSide::PopRow(mode_);
-    UIManager::PopSpecifiedUI(restoreHpOrLevelPanle.get());
-    RunSide::PopBackground(mode_);
+    // The row, the choice and the background.
+    RunSide::ClosePanels(mode_, 3);
 }
 
 void HealChoice::GiveUpEvent() {

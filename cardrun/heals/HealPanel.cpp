@@ -28,10 +28,11 @@ float HealPanel::HealBar(int cur, int amount, int maxHp) {
 
 eng::GameObject* HealPanel::Push() {
     auto self = Self();
-    eng::GameObject* panel = UIManager::PushUI(PanelPath, [self] { self->ResetSingleton(); });
+    eng::GameObject* panel = RunSide::PushPanel(mode_, PanelPath, [self] { self->ResetSingleton(); });
     restoreHpByCoinPanle = panel;
     if (!panel) {
-        tLog::LogError("card run: no panel \"" + PanelPath + "\"", "");
+        // Nothing to show: the event closes again and its port stays open.
+        RunSide::Abandon(mode_);
         return nullptr;
     }
     restoreHpByCoinBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, false);
@@ -64,7 +65,7 @@ void HealPanel::Effect(Global::CallBack callback1, Global::CallBack callback2, G
                                                        std::move(callback3), kToastAt);
 }
 
-void HealPanel::DestoryPanel() { RunSide::PopTop(); }
+void HealPanel::DestoryPanel() { RunSide::PopRow(mode_); }
 
 void HealPanel::Heal(int amount, Global::CallBack at18, Global::CallBack close) {
     auto bag = Run();
@@ -167,8 +168,8 @@ void HealPanel::InitRestoreHpPanle() {
         mode_, "Tid_509",
         [self] {
             const RunMode mode = self->mode_;
-            RunSide::PopRow(mode);
-            UIManager::PopSpecifiedUI(self->restoreHpByCoinPanle.get());
+            // The row and the heal panel; the background stays for the choice.
+            RunSide::ClosePanels(mode, 2);
             if (mode == RunMode::Street)
                 RestoreHpOrLevelupUI::GetInstance()->InitRestoreHpOrLevelPanle();
             else

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "cardrun/MysticalPersonUI.h"
 #include "cardrun/RoadTrialSceneManager.h"
+#include "cardrun/SeaCardMysticalPersonUI.h"
+#include "cardrun/frame/RunMode.h"
 #include "cards/TryTrainbag.h"
 #include "data/player/UserData.h"
 #include "engine/anim/Animator.h"
@@ -13,7 +16,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "port/PortSceneManager.h"
-#include "port/street/PortBuildingUI.h"
 #include "shell/cache/AnimUtil.h"
 #include "shell/cache/IconAtlasManagers.h"
 #include "shell/core/Grid.h"
@@ -24,11 +26,7 @@
 #include "world/Map.h"
 
 std::shared_ptr<RogueLikeCardBag> RunSide::Bag(RunMode mode) {
-    std::shared_ptr<RogueLikeCardBag> bag;
-    if (mode == RunMode::Street)
-        bag = Grid::userData ? Grid::userData->rogueLikeCardBag : nullptr;
-    else
-        bag = Grid::tryTrainbag ? Grid::tryTrainbag->rogueLikeCardBag : nullptr;
+    std::shared_ptr<RogueLikeCardBag> bag = mode == RunMode::Street ? StreetRun::Bag() : TrialRun::Bag();
     if (!bag) tLog::LogError(mode == RunMode::Street ? "card run: no street run" : "card run: no trial run", "");
     return bag;
 }
@@ -79,28 +77,21 @@ void RunSide::Delay(RunMode mode, float seconds, Global::CallBack action) {
 }
 
 void RunSide::MarkPortDone(RunMode mode) {
-    if (mode == RunMode::Street) {
-        auto bag = Bag(mode);
-        if (!bag) return;
-        if (!Grid::portSceneManager) {
-            tLog::LogError("card run: no port scene; the event's port stays open", "");
-            return;
-        }
-        bag->PortRemoveEvent(Grid::portSceneManager->portConf.id);
-        return;
-    }
-    if (Grid::tryTrainbag) Grid::tryTrainbag->PortRemoveEvent(TrialPort());
+    if (mode == RunMode::Street)
+        StreetRun::MarkDone();
+    else
+        TrialRun::MarkDone();
 }
 
 void RunSide::RefreshStreet(RunMode mode) {
-    if (mode == RunMode::Street && PortBuildingUI::HasInstance()) PortBuildingUI::GetInstance()->Refresh();
+    if (mode == RunMode::Street) StreetRun::Redraw();
 }
 
-void RunSide::SetIcon(RunMode, eng::GameObject* child, const std::string& name) {
+void RunSide::SetIcon(RunMode mode, eng::GameObject* child, const std::string& name) {
     if (!child) return;
     auto* img = child->GetComponent<eng::Image>();
-    eng::Camera* cam = eng::Camera::main();
-    auto* atlas = cam ? cam->gameObject()->GetComponent<CardIconManager>() : nullptr;
+    CardIconManager* atlas = mode == RunMode::Street ? MysticalPersonUI::GetInstance()->GetCardIconManager()
+                                                     : SeaCardMysticalPersonUI::GetInstance()->GetCardIconManager();
     if (!img || !atlas) {
         tLog::LogError("card run: no image or card atlas for the sprite \"" + name + "\"", "");
         return;
@@ -111,9 +102,6 @@ void RunSide::SetIcon(RunMode, eng::GameObject* child, const std::string& name) 
         tLog::LogError("card run: the card atlas has no sprite \"" + name + "\"", "");
 }
 
-void RunSide::PopTop() {
-    if (eng::GameObject* g = UIManager::PopUI()) eng::Object::Destroy(g);
-}
 
 namespace runpanel {
 namespace {

@@ -43,6 +43,13 @@ public:
     static void RefreshStreet(RunMode mode);
 
     // ---- the event frame of the mode ----
+    // Pushes one of the event's own panels, so the frame closes it with the event; null (an error
+    // line) when the resource is missing.
+    static eng::GameObject* PushPanel(RunMode mode, const std::string& path, Global::CallBack onDestroy = nullptr);
+    // Closes the `count` top panels of the event, top first.
+    static void ClosePanels(RunMode mode, int count);
+    // Closes every panel of the event still open (an event that cannot be shown).
+    static void Abandon(RunMode mode);
     static void AddCardBg(RunMode mode);
     static void AddOneButtons(RunMode mode, const std::string& txt, Global::CallBack callback);
     static void AddTwoButtons(RunMode mode, const std::string& leftTxt, Global::CallBack left, const std::string& rightTxt,
@@ -68,10 +75,6 @@ public:
     static std::vector<std::shared_ptr<RogueLikeCard>> GetCardConfList(RunMode mode, int n, const std::string& rank);
     // The level-up list of event 10.
     static void OpenTwoEventLevelUp(RunMode mode);
-    // Pops the top panel and destroys it.
-    static void PopTop();
-    // Pops the event background the frame pushed last (by identity).
-    static void PopBackground(RunMode mode);
     // The card's face on `child` (an error line when it is missing).
     static void ShowCard(RunMode mode, eng::GameObject* child, const std::shared_ptr<RogueLikeCard>& card);
 

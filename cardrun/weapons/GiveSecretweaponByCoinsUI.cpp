@@ -23,10 +23,11 @@ int GiveSecretweaponByCoinsUI::PriceFor(int price, bool holdsHalfPrice) { return
 
 void GiveSecretweaponByCoinsUI::InitGiveSecretweaponUI() {
     secretWeaponId = RunSide::ChooseWeapon(kMode);
-    eng::GameObject* panel = UIManager::PushUI(PanelPath);
+    eng::GameObject* panel = RunSide::PushPanel(kMode, PanelPath);
     GiveSecretweaponPanel = panel;
     if (!panel) {
-        tLog::LogError("card run: no panel \"" + PanelPath + "\"", "");
+        // Nothing to show: the event closes again and its port stays open.
+        RunSide::Abandon(kMode);
         return;
     }
     giveSecretweaponPanelBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, false);

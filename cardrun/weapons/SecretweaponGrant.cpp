@@ -71,10 +71,11 @@ void SecretweaponGrant::InitGiveSecretweaponUI() {
     TakeRun();
     secretWeaponId = RunSide::ChooseWeapon(mode_);
     auto self = Self();
-    eng::GameObject* panel = UIManager::PushUI(PanelPath, [self] { self->ResetSingleton(); });
+    eng::GameObject* panel = RunSide::PushPanel(mode_, PanelPath, [self] { self->ResetSingleton(); });
     GiveSecretweaponPanel = panel;
     if (!panel) {
-        tLog::LogError("card run: no panel \"" + PanelPath + "\"", "");
+        // Nothing to show: the event closes again and its port stays open.
+        RunSide::Abandon(mode_);
         return;
     }
     giveSecretweaponPanelBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, false);

@@ -40,10 +40,11 @@ int WeaponForHp::EndBar(int cur, int cost, int max) {
 void WeaponForHp::InitGiveSecretweaponUI() {
     TakeRun();
     secretWeaponId = RunSide::ChooseWeapon(mode_);
-    eng::GameObject* panel = UIManager::PushUI(PanelPath);
+    eng::GameObject* panel = RunSide::PushPanel(mode_, PanelPath);
     GiveSecretweaponPanel = panel;
     if (!panel) {
-        tLog::LogError("card run: no panel \"" + PanelPath + "\"", "");
+        // Nothing to show: the event closes again and its port stays open.
+        RunSide::Abandon(mode_);
         return;
     }
     giveSecretweaponPanelBag = UIHelper::BuildDecendantsBagAndReplaceTextByTid(panel, nullptr, false);

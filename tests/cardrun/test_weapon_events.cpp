@@ -9,6 +9,8 @@
 #include "cardrun/weapons/LifesecretweaponUI.h"
 #include "cardrun/weapons/SecretweaponinfoUI.h"
 #include "cards/RogueLikeCard.h"
+#include "shell/cache/LanguageUtil.h"
+#include "shell/util/MathUtil.h"
 #include "tests/cardrun/RunEventsFixture.h"
 
 namespace {
