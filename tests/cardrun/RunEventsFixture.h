@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cardrun/MysticalPersonUI.h"
+#include "cardrun/SeaCardMysticalPersonUI.h"
 #include "cardrun/side/RunSide.h"
+#include "cards/TryTrainbag.h"
 #include "cards/RogueLikeCardBag.h"
 #include "cards/SecretWeapon.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +19,7 @@
 #include "shell/dialogs/ReminderUI.h"
 #include "shell/ui/SingletonClearUtil.h"
 #include "shell/ui/UIManager.h"
+#include "shell/util/MathUtil.h"
 #include "tests/port/PortFixture.h"
 
 class RunEventsTest : public PortTest {
@@ -38,6 +42,9 @@ protected:
         bag->randomSeed[Port()] = kSeed;
         User().rogueLikeCardBag = bag;
     }
+    // The next draw at the port starts its seed's sequence again (a draw under another seed between
+    // makes the generator start over, as a new visit does).
+    static void Restart() { MathUtil::GetIntRandomWithRegularSeed(kSeed + 1, 0, 2); }
     static RogueLikeCardBag& Run() { return *Grid::userData->rogueLikeCardBag; }
     static std::string Port() { return PortSceneInitData::portTypeId.value_or(""); }
     static void Hold(const std::vector<std::string>& ids) {
@@ -57,6 +64,36 @@ protected:
 
     // The event background, as the dispatcher pushes it before the event's panel.
     static void OpenEvent(RunMode mode = RunMode::Street) { RunSide::AddCardBg(mode); }
+    // The street dispatcher's opening of event `kind` at the home port.
+    void Show(SticalPersonEventType kind) {
+        MysticalPersonUI::GetInstance()->ShowPanel(kind);
+        h->Step(1);
+    }
+
+    // In the trial's scene, a trial run handed to the trial frame, at the first port that has a
+    // seed, as the trial dispatcher leaves it before it opens an event there.
+    RogueLikeCardBag& StartTrialRun() {
+        Go("TryTrainScene");
+        Grid::tryTrainbag = std::make_shared<TryTrainbag>();
+        auto bag = std::make_shared<RogueLikeCardBag>();
+        EXPECT_TRUE(bag->Init(true));
+        Grid::tryTrainbag->rogueLikeCardBag = bag;
+        auto frame = SeaCardMysticalPersonUI::GetInstance();
+        frame->portId = bag->randomSeed.begin()->first;
+        frame->rogueLikeCardBag = bag;
+        frame->mapconf.emplace();
+        frame->mapconf->area = RogueLikeCardBag::AreaOfPort(frame->portId);
+        frame->rlCardEventConf.reset();
+        return *bag;
+    }
+    static RogueLikeCardBag& Trial() { return *Grid::tryTrainbag->rogueLikeCardBag; }
+    static std::string TrialPort() { return SeaCardMysticalPersonUI::GetInstance()->portId; }
+    // Opens a trial event's frame row as the trial dispatcher does.
+    static void OpenTrialEvent(int kind) {
+        auto frame = SeaCardMysticalPersonUI::GetInstance();
+        frame->rlCardEventConf = RoguelikecardeventConf::ById("event_" + std::to_string(kind), true);
+        frame->AddCardBg();
+    }
 
     void Seconds(float s) { h->Step(static_cast<int>(std::lround(s * 60.0f))); }
 

@@ -39,7 +39,7 @@ TEST_F(WeaponEventsTest, TheOfferIsDrawnOncePerOpeningAndRepeatsForTheSameSeed) 
     const std::string first = ui->secretWeaponId;
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(TextOf("secretweapon", "ExplainText1"), SecretWeaponConf::ById(first)->name);
-    MathUtil::InitSeedFixation(kSeed);
+    Restart();
     EXPECT_EQ(BeginLifesecretweaponUI::GetInstance()->GetWeaponId(), first);
 }
 
