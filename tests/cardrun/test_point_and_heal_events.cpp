@@ -250,3 +250,23 @@ TEST_F(HealEventsTest, TheTrialsBonusRelicRaisesBothHpValuesBeforeItIsListed) {
     ASSERT_EQ(trial.SecretWeaponList.size(), 1u);
     EXPECT_EQ(trial.SecretWeaponList[0]->id, "secretweapon_19");
 }
+
+TEST_F(PointEventsTest, ZCardsThatCannotJoinAreNotAnnounced) {
+    // A full deck: the limit reached with copies of one card.
+    Run().cardBag.resize(static_cast<size_t>(Global::maxNewCardNum), Run().cardBag[0]);
+    const size_t deck = Run().cardBag.size();
+    Show(K::swithAddLittle);
+    Tap("", "Button2");
+    Seconds(1.1f);
+    EXPECT_EQ(Run().cardBag.size(), deck);
+    EXPECT_EQ(Toasts().size(), 1u);  // the point's own
+}
+
+TEST_F(HealEventsTest, ARunWithNoMaximumReadsEmptyBarsInsteadOfDividing) {
+    Run().hp = 0;
+    Run().curhp = 0;
+    User().money = 0;
+    Show(K::restoreHpByCoin);
+    EXPECT_EQ(SliderOf("replylife", "playerslider_r"), 0.0f);
+    EXPECT_EQ(TextOf("replylife", "lifetext_1"), "0/0");
+}

@@ -122,3 +122,10 @@ TEST_F(WeaponDrawTest, APortWithoutASeedDrawsNothing) {
     bag->randomSeed.erase(kPort);
     EXPECT_TRUE(GiveSecretweaponUI::GetInstance()->GetCard(5).empty());
 }
+
+TEST(RunEventRules, AMissingClipOrMaximumGivesZeroInsteadOfAFault) {
+    EXPECT_EQ(runpanel::ClipLength(nullptr, "weaponObtainTX"), 0.0f);
+    EXPECT_EQ(runpanel::BarValue(5, 0), 0.0f);
+    EXPECT_EQ(runpanel::BarValue(-5, -1), 0.0f);
+    EXPECT_FLOAT_EQ(runpanel::BarValue(35, 70), 50.0f);
+}

@@ -291,3 +291,28 @@ TEST_F(WeaponEventsTest, ThePopupShowsTheHeldRelicsInGainOrder) {
         if (n <= 3) EXPECT_EQ(TextOf("secretweaponinfo", "text_" + s + " 1"), SecretWeaponConf::ById(order[n - 1])->name);
     }
 }
+
+TEST_F(WeaponEventsTest, WithNothingToOfferOnlyGivingUpIsLeft) {
+    Run().randomSeed.erase(Port());
+    auto ui = OpenFree();
+    EXPECT_TRUE(ui->secretWeaponId.empty());
+    ASSERT_TRUE(TopRow());
+    EXPECT_FALSE(TopRow()->FindDeep("Button2")->activeSelf());
+    Tap("", "Button1");
+    EXPECT_TRUE(Held().empty());
+    EXPECT_FALSE(Open("secretweapon"));
+    EXPECT_TRUE(Run().IsDone(Port()));
+}
+
+TEST_F(WeaponEventsTest, CardsThatCannotJoinAreNeitherShownNorAnnounced) {
+    // A full deck: the limit reached with copies of one card.
+    Run().cardBag.resize(static_cast<size_t>(Global::maxNewCardNum), Run().cardBag[0]);
+    const size_t deck = Run().cardBag.size();
+    bool done = false;
+    EXPECT_FLOAT_EQ(GiveSecretweaponUI::GetInstance()->weaponEffect([&] { done = true; }, "secretweapon_13"), 0.0f);
+    h->Step(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Run().cardBag.size(), deck);
+    EXPECT_FALSE(Open("CardObtainTX"));
+    EXPECT_TRUE(Toasts().empty());
+}
