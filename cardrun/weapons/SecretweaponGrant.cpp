@@ -88,8 +88,8 @@ void SecretweaponGrant::InitGiveSecretweaponUI() {
             RunSide::GiveUpEvent(self->mode_);
         },
         "Tid_1168", [self] { GainOrFullBar(self->mode_, self->Run(), [self] { self->CallBack(); }); });
-    if (secretWeaponId.empty()) {
-        // Nothing qualifies here: only giving up is left.
+    if (!WeaponRow(secretWeaponId)) {
+        // Nothing qualifies here (or its row cannot be read): only giving up is left.
         tLog::Log("card run: no relic to offer; only giving up is left", "", 1);
         RunSide::HideRightButton(mode_);
     }

@@ -69,7 +69,7 @@ void WeaponForHp::InitGiveSecretweaponUI() {
     };
     RunSide::AddTwoButtonsAndHP(mode_, startEvent_ ? "Tid_1179" : "Tid_1115", std::move(left),
                                 startEvent_ ? "Tid_1180" : "Tid_1168", std::move(right), "-" + std::to_string(hp));
-    if (secretWeaponId.empty()) {
+    if (!WeaponRow(secretWeaponId)) {
         tLog::Log("card run: no relic to offer for HP; only declining is left", "", 1);
         RunSide::HideRightButton(mode_);
     }
