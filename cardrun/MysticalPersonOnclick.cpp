@@ -185,11 +185,13 @@ void MysticalPersonOnclick::CheckTaskAccept() {
     if (!Grid::userData) return;
     if (!Run()) {
         if (MysticalPersonUI::CurrentPort() != kStartPort && !Global::isTest) {
-            StreetNpcChatControl::PlayNpcChat("newcard_31", kStreetChat, "", "", nullptr, false, 0, false);
+            if (const Json* row = TalkRow("newcard_31")) StreetNpcChatControl::PlayNpcChat(*row, kStreetChat, "", "", nullptr, false, 0);
             return;
         }
+        const Json* offer = TalkRow("newcard_32");
+        if (!offer) return;
         StreetNpcChatControl::PlayNpcChat(
-            "newcard_32", kStreetChat, "", "",
+            *offer, kStreetChat, "", "",
             [] {
                 StreetNpcChatUI::GetInstance()->InitTwoBtn(
                     nullptr, "返回",
@@ -204,7 +206,7 @@ void MysticalPersonOnclick::CheckTaskAccept() {
                     },
                     "确认开启", true);
             },
-            true, 0, false);
+            true, 0);
         return;
     }
     const int i = AreaPosition(CurrentArea());
@@ -257,7 +259,7 @@ void MysticalPersonOnclick::ShowMySticalPerson() {
         if (!battle) return;
         if (battle->type == "3" && !CheckBossBattle()) {
             Global::PortBuildPeople[1] = battle->name;
-            StreetNpcChatControl::PlayNpcChat("newcard_3", kStreetChat, "", "", nullptr, false, 0, false);
+            if (const Json* row = TalkRow("newcard_3")) StreetNpcChatControl::PlayNpcChat(*row, kStreetChat, "", "", nullptr, false, 0);
             return;
         }
     }
