@@ -216,11 +216,14 @@ TEST_F(HpWeaponTest, SixteenHpIsRefusedAndSeventeenEndsTheRunAtTheFinish) {
     EXPECT_EQ(Run().curhp, 16);
     CloseBox();
     Run().curhp = 17;
+    const int train = User().trainNum;
     Tap("", "Button2");
     EXPECT_EQ(Run().curhp, 0);
     Seconds(4);
     EXPECT_EQ(Held(), std::vector<std::string>{"secretweapon_11"});
     EXPECT_TRUE(Run().IsDone(Port()));
+    // The frame's finish ends the run there, before the street counts the event.
+    EXPECT_EQ(User().trainNum, train);
 }
 
 TEST_F(HpWeaponTest, TheBonusRelicLeavesFortyOfSeventyAtThirtyOfSeventySeven) {
@@ -288,7 +291,9 @@ TEST_F(WeaponEventsTest, ThePopupShowsTheHeldRelicsInGainOrder) {
     for (int n = 1; n <= 8; ++n) {
         const std::string s = std::to_string(n);
         EXPECT_EQ(ActiveIn("secretweaponinfo", "ImageBG_" + s), n <= 3) << n;
-        if (n <= 3) EXPECT_EQ(TextOf("secretweaponinfo", "text_" + s + " 1"), SecretWeaponConf::ById(order[n - 1])->name);
+        if (n <= 3) {
+            EXPECT_EQ(TextOf("secretweaponinfo", "text_" + s + " 1"), SecretWeaponConf::ById(order[n - 1])->name);
+        }
     }
 }
 
