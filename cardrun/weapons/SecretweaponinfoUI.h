@@ -1,16 +1,9 @@
 #pragma once
-// The held relics popup the card chat's relic bar opens (placeholder until the relic events come):
-// it says so once and opens nothing.
-#include <memory>
-#include <vector>
-
-#include "cards/SecretWeapon.h"
-#include "shell/log/NotBuiltYet.h"
+// The street run's held relics popup (from the card chat's relic bar).
+#include "cardrun/weapons/WeaponInfoPopup.h"
 #include "shell/ui/SingletonBase.h"
 
-class SecretweaponinfoUI : public SingletonBase<SecretweaponinfoUI> {
+class SecretweaponinfoUI : public SingletonBase<SecretweaponinfoUI>, public WeaponInfoPopup {
 public:
-    void ShowSecretweaponinfoUI(const std::vector<std::shared_ptr<SecretWeapon>>&) {
-        NotBuiltYet("SecretweaponinfoUI::ShowSecretweaponinfoUI");
-    }
+    SecretweaponinfoUI() : WeaponInfoPopup(RunMode::Street) {}
 };
