@@ -1,8 +1,11 @@
 #include "cardrun/trial/TrialDispatch.h"
 
+#include "cardrun/SeaCardMysticalPersonUI.h"
 #include "shell/log/NotBuiltYet.h"
 
-void TrialDispatch::ClearEvent() {}
+void TrialDispatch::ClearEvent() {
+    if (SeaCardMysticalPersonUI::HasInstance()) SeaCardMysticalPersonUI::GetInstance()->rlCardEventConf.reset();
+}
 
 void TrialDispatch::ShowTwoButton(const std::string&, Global::CallBack, const std::string&, Global::CallBack) {
     NotBuiltYet("CardEventChatUI::ShowTwoButton");
