@@ -418,6 +418,7 @@ void CardMapUI::OnPointTap(const std::string& port) {
         eng::Ref<eng::GameObject> dr = d;
         Later(0.25f, [dr] {
             if (eng::GameObject* g = dr.get()) {
+                eng::Tween::KillTweensOf(g);
                 g->SetActive(false);
                 if (auto* img = g->GetComponent<eng::Image>()) img->SetFillAmount(0);
             }
