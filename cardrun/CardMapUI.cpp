@@ -4,7 +4,9 @@
 
 #include "cardrun/RoadTrialSceneManager.h"
 #include "cardrun/trial/TrialDispatch.h"
+#include "cardrun/SeaCardMysticalPersonUI.h"
 #include "cards/CardEventChatUI.h"
+#include "cards/CardLoseUI.h"
 #include "cards/RogueLikeCardBag.h"
 #include "cards/SecretWeapon.h"
 #include "cards/TrialHooks.h"
@@ -86,7 +88,7 @@ void CardMapUI::InitCardMapUI(bool open) {
     autoSave = true;
     PlayMusic();
     openFlag = open;
-    TrialDispatch::ClearEvent();
+    SeaCardMysticalPersonUI::GetInstance()->rlCardEventConf.reset();
 
     eng::GameObject* panel = UIManager::PushUI(PanelPath);
     gameObject = panel;
@@ -434,14 +436,14 @@ void CardMapUI::OnPointTap(const std::string& port) {
         CardEventChatControl::PlayNpcChat(
             talk, 330, "", "",
             [port, number] {
-                TrialDispatch::ShowTwoButton(
+                CardEventChatUI::GetInstance()->ShowTwoButton(
                     "Tid_1159", [] { CloseChat(); },
                     "Tid_1160",
                     [port, number] {
                         PortSceneInitData::portTypeId = port;
                         CloseChat();
                         GetInstance()->Destrory();
-                        TrialDispatch::Open(number, port);
+                        SeaCardMysticalPersonUI::GetInstance()->ShowPanel(static_cast<SticalPersonEventType>(number), port);
                     });
             },
             true, 0, what);
@@ -461,7 +463,7 @@ void CardMapUI::OnPointTap(const std::string& port) {
         CardEventChatControl::PlayNpcChat(
             row->battlebefore, 330, "", "",
             [port, what] {
-                TrialDispatch::ShowTwoButton(
+                CardEventChatUI::GetInstance()->ShowTwoButton(
                     "Tid_1159", [] { CloseChat(); },
                     "Tid_1161",
                     [port, what] {
@@ -513,7 +515,7 @@ void CardMapUI::GiveUp() {
         [] {
             JudgeUI::GetInstance()->DestroyJudgeUI();
             GetInstance()->Destrory();
-            TrialDispatch::Lose();
+            CardLoseUI::GetInstance()->Lose();
         },
         "Tid_1231", "");
 }
@@ -551,6 +553,7 @@ void CardMapUI::Later(float seconds, std::function<void()> step) {
         step();
     });
 }
+
 
 namespace {
 const StandInInstall kInstall([] {

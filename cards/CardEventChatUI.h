@@ -16,5 +16,9 @@ public:
     bool InitNpcChat(CardNpcChatData data);
     void InitUI(const std::string& message);
     void DestroyNpcChat();
+    // The button rows under the last line: labels are text ids, each button runs its action.
+    void ShowTwoButton(const std::string& leftTxt, Global::CallBack leftCallBack, const std::string& rightTxt,
+                       Global::CallBack rightCallBack);
+    void ShowOneButton(const std::string& btnTxt, Global::CallBack callBack);
     void Destroy();
 };

@@ -3,3 +3,5 @@
 #include "shell/log/NotBuiltYet.h"
 
 void CardLoseUI::PopAndDestroy() { NotBuiltYet("CardLoseUI::PopAndDestroy"); }
+
+void CardLoseUI::Lose() { NotBuiltYet("CardLoseUI::Lose"); }

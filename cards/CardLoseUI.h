@@ -6,4 +6,6 @@ class CardLoseUI : public SingletonBase<CardLoseUI> {
 public:
     // Takes the panel off the panel stack wherever it stands. Not built yet: says so, once.
     void PopAndDestroy();
+    // Opens the run-over panel. Not built yet: says so, once.
+    void Lose();
 };

@@ -1,9 +1,6 @@
 #pragma once
-// The trial's run start panel (placeholder until the run start is built).
-#include "shell/ui/SingletonBase.h"
+// The trial run's start panel, opened by the trial hub when no trial run is under way.
+#include "cardrun/frame/RunMode.h"
+#include "cardrun/start/GamestartPanel.h"
 
-class SeaCardGamestartUI : public SingletonBase<SeaCardGamestartUI> {
-public:
-    // Not built yet: says so, once, and makes the run as its "start" would, then opens the map.
-    void ShowGameStartPanel();
-};
+class SeaCardGamestartUI : public GamestartPanel<TrialRun, SeaCardGamestartUI> {};

@@ -1,6 +1,8 @@
 #include "port/street/PortBuildingUI.h"
 
 #include "cardrun/MysticalPersonOnclick.h"
+#include "cards/RogueLikeCardBag.h"
+#include "cards/SticalType.h"
 #include "data/player/UserData.h"
 #include "data/rows/world/PortBuildConf.h"
 #include "engine/anim/Animator.h"
@@ -102,7 +104,11 @@ void PortBuildingUI::PortBuildPanel(std::shared_ptr<PortInfo> portInfo, bool isP
         tLog::LogError("PortBuildingUI::PortBuildPanel: port " + portInfo->portId + " has no row; the street stays shut", "");
         return;
     }
-    // The card run would fix this port's seed here; its state keeps no seeds yet.
+    // The street NPC figures below draw clock-seeded speeds, which restart the fixed series at this
+    // seed: every card event of the visit draws from the start of the port's series.
+    if (Grid::userData && Grid::userData->rogueLikeCardBag && PortSceneInitData::portTypeId)
+        if (const int32_t* seed = Grid::userData->rogueLikeCardBag->randomSeed.get(*PortSceneInitData::portTypeId))
+            MathUtil::InitSeedFixation(*seed);
     if (isPortComing) {
         UIManager::Clear();
         CommonUI::InitPortInsideUI();  // the little ship comes with it
@@ -238,10 +244,14 @@ void PortBuildingUI::RefreshNpc() {
     if (!portConf.IsHasNewCardNpc()) {
         CloseNpc("Mystical");
     } else if (isPortComing) {
-        // No card run is kept yet, so the NPC shows neither event mark.
+        // "signA" an event waits, "signB" a battle; neither once done or with no run.
         if (eng::GameObject* npc = Npc("Mystical")) {
-            for (const char* sign : {"signA", "signB"})
-                if (eng::GameObject* s = npc->FindDeep(sign)) s->SetActive(false);
+            SticalType type = SticalType::other;
+            const auto& bag = Grid::userData ? Grid::userData->rogueLikeCardBag : nullptr;
+            if (bag && !bag->IsDone(portConf.id))
+                if (const std::string* entry = bag->eventDic.get(portConf.id)) type = RogueLikeCardBag::GetTypeByEvent(*entry);
+            if (eng::GameObject* s = npc->FindDeep("signA")) s->SetActive(type == SticalType::randEvent);
+            if (eng::GameObject* s = npc->FindDeep("signB")) s->SetActive(type == SticalType::battle);
         }
     }
     if (isPortComing) RoleItemUI::GetInstance()->Refresh();

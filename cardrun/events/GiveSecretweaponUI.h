@@ -1,0 +1,10 @@
+#pragma once
+// The card run's event of a free secret weapon (placeholder until its panel is built).
+#include "shell/ui/SingletonBase.h"
+
+class GiveSecretweaponUI : public SingletonBase<GiveSecretweaponUI> {
+public:
+    // Not built yet: says so, once, and takes the event's panels off again, so the port's event
+    // stays open and the player is back where the NPC was tapped.
+    void InitGiveSecretweaponUI();
+};
