@@ -42,7 +42,7 @@ std::string Three(int i) {
 void RogueLikeCardSceneManager::Register() {
     eng::SceneManager::RegisterScene(kSceneName, [](eng::Scene&) {
         eng::GameObject* go = eng::GameObject::Create(kObjectName);
-        go->AddComponent<CardIconManager>();
+        go->AddComponent<CardIconManager>()->SetAtlas("Sprites/Card/cardatlas");
         go->AddComponent<RogueLikeCardSceneManager>();
     });
 }

@@ -10,6 +10,7 @@
 #include "cards/RogueLikeCardSceneManager.h"
 #include "cards/TryTrainbag.h"
 #include "cards/battle/RlcardScreen.h"
+#include "cards/battle/ui/CardbattleinfoUI.h"
 #include "data/player/UserData.h"
 #include "data/rows/cards/Roguelikecardbattleconf.h"
 #include "engine/testing/Harness.h"
@@ -102,6 +103,20 @@ bool Play(ScriptRunner::Context& c, std::string& e) {
     if (!NeedBattle(m, e)) return false;
     if (!m->HandSlot(n)) return e = "no card in hand slot " + c.args[0], false;
     if (!m->PlayCardFromDetail(n)) return e = "hand card " + c.args[0] + " cannot be played now", false;
+    c.harness.Step(1);
+    return true;
+}
+
+bool Detail(ScriptRunner::Context& c, std::string& e) {
+    int n = 0;
+    if (c.args.size() != 1 || !ReadInt(c.args[0], n) || n < 1 || n > 5) {
+        c.badScript = true;
+        return e = "needs a hand slot 1..5", false;
+    }
+    RogueLikeCardSceneManager* m;
+    if (!NeedBattle(m, e)) return false;
+    if (!m->HandSlot(n)) return e = "no card in hand slot " + c.args[0], false;
+    CardbattleinfoUI::GetInstance()->Init(m->HandSlot(n), n);
     c.harness.Step(1);
     return true;
 }
@@ -215,6 +230,7 @@ const bool kRegistered = [] {
     ScriptRunner::RegisterCommand("rlcard-stub", "rlcard-stub on|off   (the battle's screen calls go to a recording stand-in, 0.01 s each, or back to the game's panels)", Stub);
     ScriptRunner::RegisterCommand("rlcard-wait", "rlcard-wait STATE|turn SECONDS   (steps until the battle is in STATE, or the player's turn has begun: its input gate open and its energy refilled)", Wait);
     ScriptRunner::RegisterCommand("rlcard-play", "rlcard-play N   (plays hand slot N as the card detail's play button does; fails when it cannot be played)", Play);
+    ScriptRunner::RegisterCommand("rlcard-detail", "rlcard-detail N   (opens the card detail of hand slot N, as a tap on the hand card does; its \"Button1\" plays the card)", Detail);
     ScriptRunner::RegisterCommand("rlcard-end-turn", "rlcard-end-turn   (the end-turn button)", EndTurn);
     ScriptRunner::RegisterCommand("rlcard-give-up", "rlcard-give-up   (the give-up box's yes)", GiveUp);
     ScriptRunner::RegisterCommand("rlcard-autoplay", "rlcard-autoplay   (each turn plays every playable hand card in slot order and ends the turn, until the battle is decided)", Autoplay);

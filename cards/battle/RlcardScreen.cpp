@@ -1,8 +1,11 @@
 #include "cards/battle/RlcardScreen.h"
 
 #include "cards/RogueLikeCardSceneManager.h"
+#include "cards/results/CardLoseUI.h"
+#include "cards/results/CardWindowsUI.h"
 #include "shell/core/Grid.h"
 #include "shell/log/NotBuiltYet.h"
+#include "shell/ui/UIManager.h"
 
 namespace {
 std::shared_ptr<RlcardScreen>& Installed() {
@@ -20,8 +23,16 @@ void RlcardScreen::Use(std::shared_ptr<RlcardScreen> screen) { Installed() = std
 bool RlcardScreen::StandInInUse() { return Installed() != nullptr; }
 
 float RlcardScreen::Play(const std::string& name, const std::string&) {
+    // The result panels are built: the battle's end opens them.
+    if (name == "CardWindowsUI::Win") return CardWindowsUI::Win(), 0.01f;
+    if (name == "CardLoseUI::Lose") return CardLoseUI::GetInstance()->Lose(), 0.01f;
     // The battle panels are still to come: each says so once and takes no time.
     NotBuiltYet(name);
+    return 0.01f;
+}
+
+float RlcardScreen::PopDetail() {
+    UIManager::PopSpecifiedUI("cardbattleinfo");
     return 0.01f;
 }
 

@@ -47,7 +47,8 @@ public:
     virtual float ClearEnemyCard(int num) { return Play("NewcardbattleUI::ClearEnemyCard", std::to_string(num)); }
     virtual float CanClick(bool show) { return Play("NewcardbattleUI::CanClick", show ? "true" : "false"); }
     virtual float CanNotClick(bool show) { return Play("NewcardbattleUI::CanNotClick", show ? "true" : "false"); }
-    virtual float PopDetail() { return Play("UIManager::PopSpecifiedUI", "cardbattleinfo"); }
+    // Takes the card detail ("cardbattleinfo") off the panel stack.
+    virtual float PopDetail();
 
     // ---- board ----
     virtual float FightCardUI_Init() { return Play("FightCardUI::Init", ""); }
@@ -124,6 +125,8 @@ public:
     size_t Count(const std::string& name) const;
     // The calls of `name`, their arguments in order.
     std::vector<std::string> ArgsOf(const std::string& name) const;
+
+    float PopDetail() override { return Play("UIManager::PopSpecifiedUI", "cardbattleinfo"); }
 
 protected:
     float Play(const std::string& name, const std::string& args) override;

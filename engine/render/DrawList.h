@@ -49,6 +49,8 @@ struct DrawCommand {
     bool wrap = true;
     bool outline = false, shadow = false;
     Color effectColor{0, 0, 0, 0.5f};
+    // How far the outline's copies stand off the text on each axis (its sign does not matter).
+    Vec2 effectDistance{1, 1};
     // Where mesh effects moved each code point of `text` from its laid-out place (screen pixels);
     // empty when nothing moved.
     std::vector<Vec2> glyphOffsets;

@@ -132,6 +132,9 @@ void SceneManager::ResetAll() {
     sceneLoaded.Clear();
     sceneUnloaded.Clear();
     activeSceneChanged.Clear();
+    // Each boot registers the scenes of its own game: none of an earlier boot may be loaded after
+    // a shutdown (a test's world must not change scene because another test's game was booted).
+    Builders().clear();
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/MeshEffect.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RichText.h"
 
 namespace eng {
@@ -206,6 +207,13 @@ void Text::FillDrawCommand(DrawCommand& cmd, Color mul) const {
         }
         if (any) cmd.glyphOffsets = std::move(offsets);
     }
+    if (gameObject_)
+        if (auto* o = gameObject_->GetComponent<Outline>(); o && o->IsActive()) {
+            cmd.outline = true;
+            cmd.effectColor = o->effectColor;
+            if (o->useGraphicAlpha) cmd.effectColor.a *= cmd.color.a;
+            cmd.effectDistance = o->effectDistance;
+        }
     cmd.text = displayed_;
     cmd.fontSize = fontSize;
     cmd.alignment = static_cast<int>(alignment);

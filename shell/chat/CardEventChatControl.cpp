@@ -1,6 +1,6 @@
 #include "shell/chat/CardEventChatControl.h"
 
-#include "cards/CardEventChatUI.h"
+#include "cards/chat/CardEventChatUI.h"
 #include "shell/chat/CardNpcChatData.h"
 #include "shell/core/Grid.h"
 #include "shell/dialogue/Role.h"

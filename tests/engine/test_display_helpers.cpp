@@ -18,6 +18,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/MeshEffect.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Selectable.h"
 #include "shell/display/Line.h"
 #include "shell/display/OrderInLayerUtil.h"
@@ -149,6 +150,27 @@ TEST_F(DisplayHelpersTest, EffectsRunInComponentOrderAndReachTheDrawList) {
         if (c.kind == DrawCommand::Kind::Text && c.text == "ABC") drawn = &c;
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->glyphOffsets, (std::vector<Vec2>{{0, 0}, {3, 0}, {6, 0}}));
+}
+
+TEST_F(DisplayHelpersTest, AnOutlineMovesNoGlyphAndReachesTheDrawListUntilRemoved) {
+    auto* outline = label->AddComponent<Outline>();
+    outline->effectColor = {0, 0, 0, 1};
+    outline->effectDistance = {2, -2};
+    text->SetText("ABC");
+    text->color = {1, 1, 1, 0.5f};
+    EXPECT_EQ(Moves(), (std::vector<float>{0, 0, 0}));
+    auto drawn = [] {
+        for (auto& c : Renderer::BuildDrawList().commands)
+            if (c.kind == DrawCommand::Kind::Text && c.text == "ABC") return c;
+        return DrawCommand{};
+    };
+    DrawCommand d = drawn();
+    EXPECT_TRUE(d.outline);
+    EXPECT_TRUE(d.glyphOffsets.empty());
+    EXPECT_EQ(d.effectDistance, (Vec2{2, -2}));
+    EXPECT_EQ(d.effectColor, (Color{0, 0, 0, 0.5f})) << "faded with the text's alpha";
+    Object::DestroyImmediate(outline);
+    EXPECT_FALSE(drawn().outline);
 }
 
 TEST_F(DisplayHelpersTest, AnEffectWithoutATextLogsAndChangesNothing) {

@@ -53,6 +53,13 @@ TEST_F(SceneTest, LoadTakesEffectAtTheStartOfTheNextFrameInAFixedOrder) {
     EXPECT_EQ(GameObject::Find("ARoot"), nullptr);
 }
 
+TEST_F(SceneTest, AShutDownEngineKnowsNoSceneOfAnEarlierBoot) {
+    ASSERT_TRUE(SceneManager::HasScene("A"));
+    Engine::Shutdown();
+    EXPECT_FALSE(SceneManager::HasScene("A"));
+    EXPECT_TRUE(SceneManager::RegisteredScenes().empty());
+}
+
 TEST_F(SceneTest, UnknownSceneIsAnErrorAndNoChange) {
     SceneManager::LoadScene("A");
     Frames(1);

@@ -10,7 +10,7 @@
 #include "shell/cache/JsonDataManager.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/chat/NpcChatControl.h"
-#include "cards/CardEventChatUI.h"
+#include "cards/chat/CardEventChatUI.h"
 #include "shell/chat/CardEventChatControl.h"
 #include "battle/talk/BattleTalkControler.h"
 #include "engine/audio/Audio.h"
@@ -384,14 +384,14 @@ TEST_F(ChatTest, CardBoxTypesAtOnceTakesNoLevelAndFreesItsQueue) {
     EXPECT_EQ(role().cardNpcChatList.size(), 1u);
     h->Step(1);
     EXPECT_EQ(TextAt("UI/CardEvent(Clone)/bg/t_2/talk_2"), "第") << "the first character at once";
-    EXPECT_EQ(TextAt("UI/CardEvent(Clone)/bg/title"), "其他表的话");
+    EXPECT_EQ(CardEventChatUI::GetInstance()->npcChatData->title, "t_else");
     EXPECT_EQ(TimePause::GetCount(), 0);
     auto card = CardEventChatUI::GetInstance();
     card->npcChatControl->CancelInvokeRepeating();
     for (int i = 0; i < 4; ++i) card->Next();
     EXPECT_EQ(calls, 1);
     h->Step(1);
-    EXPECT_EQ(TextAt("UI/CardEvent(Clone)/bg/title"), "剧情表的话") << "the next card chat opened";
+    EXPECT_EQ(CardEventChatUI::GetInstance()->npcChatData->title, "t_story") << "the next card chat opened";
     EXPECT_TRUE(role().cardFlag);
     CardEventChatUI::GetInstance()->DestroyNpcChat();
     h->Step(1);

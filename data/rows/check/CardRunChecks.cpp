@@ -9,6 +9,8 @@
 
 #include "data/rows/TableRegistry.h"
 #include "data/rows/check/RefChecks.h"
+#include "engine/core/Files.h"
+#include "engine/res/Resources.h"
 
 namespace rows {
 namespace {
@@ -208,6 +210,35 @@ void Unlocks(RefChecks& r) {
     });
 }
 
+// The run-over and victory panels hold a box pair per milestone one run can pass: all of them.
+void BoxPairs(CheckContext& c) {
+    const Json* unlocks = c.Table("roguelikeunlock");
+    if (!unlocks || !unlocks->is_object()) return;
+    // A folder of tables alone (a test's copy of them) carries no prefabs to check.
+    if (!eng::Files::IsDirectory(eng::Files::Join(eng::Resources::root(), "Prefabs/UI/RLCard"))) return;
+    for (const char* path : {"Prefabs/UI/RLCard/gameover", "Prefabs/UI/RLCard/gamepass"}) {
+        auto prefab = eng::Resources::LoadPrefab(path);
+        if (!prefab || !prefab->root.is_object()) {
+            c.Error(std::string(path) + ": missing; a run would end without its panel");
+            continue;
+        }
+        std::set<std::string> names;
+        std::vector<const nlohmann::json*> todo = {&prefab->root};
+        while (!todo.empty()) {
+            const nlohmann::json* node = todo.back();
+            todo.pop_back();
+            if (auto n = node->find("name"); n != node->end() && n->is_string()) names.insert(n->get<std::string>());
+            if (auto kids = node->find("children"); kids != node->end() && kids->is_array())
+                for (const auto& kid : *kids) todo.push_back(&kid);
+        }
+        size_t pairs = 0;
+        while (names.count("TreasureBox0" + std::to_string(pairs + 1)) && names.count("TreasureBox1" + std::to_string(pairs + 1))) ++pairs;
+        if (pairs < unlocks->size())
+            c.Error(std::string(path) + ": " + std::to_string(pairs) + " treasure box pairs for the " + std::to_string(unlocks->size()) +
+                    " rows of table \"roguelikeunlock\"");
+    }
+}
+
 const RegisterReferenceCheck kCardRunChecks([](CheckContext& c) {
     RefChecks r(c);
     std::vector<std::string> initial;
@@ -226,6 +257,7 @@ const RegisterReferenceCheck kCardRunChecks([](CheckContext& c) {
     }
     Drops(r, initial);
     Unlocks(r);
+    BoxPairs(c);
 });
 
 }  // namespace

@@ -386,7 +386,8 @@ void Painter::DrawText(const DrawCommand& c) {
     }
     if (c.outline) {
         Color e = c.effectColor;
-        for (Vec2 d : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) DrawGlyphs(c, d, &e);
+        const float dx = std::fabs(c.effectDistance.x), dy = std::fabs(c.effectDistance.y);
+        for (Vec2 d : {Vec2{dx, dy}, Vec2{-dx, dy}, Vec2{dx, -dy}, Vec2{-dx, -dy}}) DrawGlyphs(c, d, &e);
     }
     DrawGlyphs(c, {0, 0}, nullptr);
 }
