@@ -111,9 +111,9 @@ TEST_F(TrialDispatchTest, AKindWithoutATrialPanelIsMarkedDoneUncountedAndTheMapC
         // An unknown kind reads the first event's row.
         const std::string name = RoguelikecardeventConf::ById(kind == 6 ? "event_6" : "event_1", true)->name;
         EXPECT_EQ(BoxText(), "<<" + name + ">>事件暂未开放");
-        EXPECT_EQ(Text("UI/ReminderUI(Clone)/reminder_button_yes/Text"), SeaCardMysticalPersonUI::kGiveUpLabel);
+        EXPECT_EQ(Text("UI/ReminderUI(Clone)/frame/reminder_button_yes/Text"), SeaCardMysticalPersonUI::kGiveUpLabel);
         EXPECT_FALSE(UIManager::GetSpecifiedUI("CardEventA")) << "no background";
-        ASSERT_TRUE(h->Tap("UI/ReminderUI(Clone)/reminder_button_yes"));
+        ASSERT_TRUE(h->Tap("UI/ReminderUI(Clone)/frame/reminder_button_yes"));
         EXPECT_TRUE(Grid::tryTrainbag->rogueLikeCardBag->IsDone(event_));
         EXPECT_EQ(Grid::tryTrainbag->tryTrainNum, tries);
         EXPECT_EQ(Grid::tryTrainbag->trainNum, train);
