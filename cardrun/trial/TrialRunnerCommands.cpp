@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cardrun/CardMainInterfaceUI.h"
 #include "cardrun/CardMapUI.h"
+#include "engine/ui/Selectable.h"
 #include "cardrun/RoadTrialInitData.h"
 #include "cards/TryTrainbag.h"
 #include "data/save/SLGameManager.h"
@@ -137,6 +139,15 @@ const bool kKeys = ExpectValues::Register("trial.autoSave",
                                           }) &&
                    ExpectValues::Register("trial.roadTrialId", [](std::string&) -> std::optional<std::string> {
                        return IdName(RoadTrialInitData::RoadTrialId);
+                   }) &&
+                   // The main menu's continue button: "true" when it can be tapped.
+                   ExpectValues::Register("trial.continue", [](std::string& error) -> std::optional<std::string> {
+                       CardMainInterfaceUI* menu = CardMainInterfaceUI::HasInstance() ? CardMainInterfaceUI::GetInstance().get() : nullptr;
+                       eng::GameObject* panel = menu ? menu->gameObject.get() : nullptr;
+                       eng::GameObject* button = panel ? panel->FindDeep("Button_2") : nullptr;
+                       auto* s = button ? button->GetComponent<eng::Selectable>() : nullptr;
+                       if (!s) return error = "the trial's main menu is not open", std::nullopt;
+                       return s->interactable ? "true" : "false";
                    });
 
 }  // namespace
