@@ -285,3 +285,25 @@ TEST_F(TrialMapTest, TheTrialStateQueuesItsPortsWhileTheMapIsClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrialMapTest, TheDeckAndTheHeldWeaponsOpenTheirViewers) {
+    TryTrainbag& t = Run("16", {"enemy_5", "event_2"}, 0);
+    Shown({P(0), P(1)});
+    t.rogueLikeCardBag->AddSecretWeapon("secretweapon_1");
+    OpenMap(false);
+    eng::GameObject* panel = Map().gameObject.get();
+    EXPECT_TRUE(panel->FindDeep("Button1")->activeSelf());
+    EXPECT_FALSE(panel->FindDeep("Button2")->activeSelf());
+    EXPECT_FALSE(panel->FindDeep("Button1")->FindDeep("Text")->activeSelf());
+    ASSERT_TRUE(h->Tap("UI/CardMap(Clone)/bottom/Button1"));
+    EXPECT_TRUE(UIManager::GetSpecifiedUI("secretweaponinfo"));
+    UIManager::PopSpecifiedUIAndUpper("secretweaponinfo");
+    h->Step(2);
+    const int before = UIManager::Count();
+    ASSERT_TRUE(h->Tap("UI/CardMap(Clone)/bottom/CardButton"));
+    EXPECT_GT(UIManager::Count(), before) << "the deck's card list";
+}
+
+}  // namespace
