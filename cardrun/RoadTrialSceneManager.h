@@ -1,22 +1,31 @@
 #pragma once
-#include "engine/res/ComponentRegistry.h"
-#include "shell/scene/PlaceholderScene.h"
+// The card trial's scene "TryTrainScene": its manager on "Main Camera" picks the view at the entry
+// (the main menu, the run's map or the run's start panel) and runs the trial's timed steps, so they
+// end with the scene. Its object's save controller takes the replies of slot "6".
+#include <functional>
+#include <string>
+#include <vector>
 
-// Placeholder of the card trial's scene manager until the card run is built.
-class RoadTrialSceneManager : public PlaceholderScene {
+#include "engine/res/ComponentRegistry.h"
+#include "shell/scene/SceneManagerWithLoading.h"
+
+class DataSLController;
+
+class RoadTrialSceneManager : public SceneManagerWithLoading {
     ENG_COMPONENT_NOCOPY(RoadTrialSceneManager)
 public:
-    static constexpr const char* kObjectName = "RoadTrialSceneManager";
+    static constexpr const char* kObjectName = "Main Camera";
     static constexpr const char* kSceneName = "TryTrainScene";
-    static void Register() { RegisterPlaceholderScene<RoadTrialSceneManager>("TryTrainScene"); }
+    static void Register();
+    // The manager of the live trial scene, or null.
+    static RoadTrialSceneManager* Find();
 
-    // Builds the trial's view (its main menu, the run's area map or its start panel). Not built
-    // yet: says so, once.
+    DataSLController* dataSLController = nullptr;
+
+    void Start() override;
+    std::vector<std::string> InitPreloadFiles() override;
+    // Opens the view RoadTrialInitData asks for; `mapFlag` plays the map's opening.
     void RefreshUI(bool mapFlag);
-
-protected:
-    const char* SceneName() const override { return "TryTrainScene"; }
-    // The trial's main menu leads back to the title.
-    PlaceholderWay Way() const override { return PlaceholderWay::Title; }
-    void Remember() override;
+    // `step` after `seconds` of game time, unless the scene has gone by then.
+    void After(float seconds, std::function<void()> step);
 };

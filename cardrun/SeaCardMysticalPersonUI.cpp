@@ -33,33 +33,6 @@ void ClosingTalk(const std::string& talk, const std::string& title) {
 }
 }  // namespace
 
-void SeaCardMysticalPersonUI::ShowPanel(SticalPersonEventType eventtype, const std::string& port) {
-    if (!Grid::tryTrainbag || !Grid::tryTrainbag->rogueLikeCardBag) {
-        tLog::LogError("trial event: no trial run to open an event in", "");
-        return;
-    }
-    const int kind = static_cast<int>(eventtype);
-    portId = port;
-    rogueLikeCardBag = Grid::tryTrainbag->rogueLikeCardBag;
-    mapconf.reset();
-    if (auto conf = PortConf::ById(port))
-        if (auto map = MapConf::ById(conf->area)) mapconf.emplace(std::move(*map));
-    rlCardEventConf = RoguelikecardeventConf::ById("event_" + std::to_string(kind), true);
-    if (!rlCardEventConf) return;
-    switch (kind) {
-    case 1: AddCardBg(); SeaCardSwithCardUI::GetInstance()->TwoShowPanel(); return;
-    case 2: AddCardBg(); SeaCardSwithCardUI::GetInstance()->SixShowPanel(); return;
-    case 8: AddCardBg(); SeaCardRemoveCardUI::GetInstance()->InitRemoveCardByCoins(); return;
-    case 9: AddCardBg(); SeaCardRemoveCardUI::GetInstance()->InitRemoveCard(); return;
-    case 12: AddCardBg(); SeaCardLevelUpCardUI::GetInstance()->InitLevelUpCardPanel(); return;
-    case 14: AddCardBg(); SeaCardGiveCardUI::GetInstance()->ShowPanel(); return;
-    case 15: AddCardBg(); SeaCardLifecardUI::GetInstance()->InitLifecardUI(); return;
-    default: break;
-    }
-    // The trial map's dispatcher opens the other kinds.
-    NotBuiltYet("SeaCardMysticalPersonUI::ShowPanel of kind " + std::to_string(kind));
-}
-
 void SeaCardMysticalPersonUI::GameOver() { CardLoseUI::GetInstance()->Lose(); }
 
 void SeaCardMysticalPersonUI::ExecuteEvent() {

@@ -21,9 +21,27 @@ public:
     // Kept in an optional: the row's price table cannot be assigned over, only made anew.
     std::optional<MapConf> mapconf;
 
-    // The trial dispatcher's entry (the trial map owns the full one): the port's fields, the event
-    // row of the kind and the kind's panel over a new background.
-    void ShowPanel(SticalPersonEventType eventtype, const std::string& port);
+    inline static const std::string kNotOpen = "事件暂未开放";
+    inline static const std::string kGiveUpLabel = "放弃事件";
+
+    // The trial dispatcher: the event row of the kind, the run, and (unless `_portId` is empty) the
+    // port and its map row; then the kind's panel over a new background, or the "not open" box.
+    void ShowPanel(SticalPersonEventType eventtype, const std::string& _portId);
+    // One a kind (none for 6 and 14): the background, then the kind's trial panel.
+    void SwithOneByTwo();
+    void SwithOneBySix();
+    void AddPoint();
+    void HpAddPoint();
+    void giveConstipation();
+    void giveConstipationByHp();
+    void InitRemoveCardByCoins();
+    void RemoveCard();
+    void RestoreHpOrLevelup();
+    void RestoreHpByCoin();
+    void LevelupCard();
+    void addMaxHp();
+    void addCardByHp();
+    void BeginGiveConstipationByHp();
 
     void GameOver();
     // Counters first, then the HP test.

@@ -97,7 +97,8 @@ bool ChatRows::Finish(ChatLines& l, int maxSlot, const std::string& where) {
     l.nameList.resize(n);
     for (std::string& name : l.nameList) {
         name = LanguageUtil::get(name);
-        if (name == "9000") name = Global::PortBuildPeople[1];
+        // The speaker is set as a text id (the run NPC's "Tid_1166") or as a finished name.
+        if (name == "9000") name = LanguageUtil::get(Global::PortBuildPeople[1]);
     }
     for (std::string& icon : l.iconList)
         if (icon == "9999") icon = Global::PortBuildPeople[0];

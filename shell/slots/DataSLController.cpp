@@ -10,6 +10,7 @@
 #include "cardrun/CardMapUI.h"
 #include "cardrun/RoadTrialInitData.h"
 #include "cardrun/RoadTrialSceneManager.h"
+#include "cardrun/trial/TrialStateCheck.h"
 #include "cards/CardLoseUI.h"
 #include "cards/TryTrainbag.h"
 #include "data/player/UserData.h"
@@ -246,6 +247,11 @@ void DataSLController::DownloadCardSaveCallback(const json& reply, bool) {
         tLog::LogError("DownloadCardSaveCallback: unreadable reply, nothing installed: " +
                            (bag ? "the summary: " + miniError : "the trial state: " + error),
                        "");
+        Box("Tid_1202");
+        return;
+    }
+    if (std::optional<std::string> why = TrialStateCheck::Refusal(*bag)) {
+        tLog::LogError("DownloadCardSaveCallback: unusable trial state, nothing installed: " + *why, "");
         Box("Tid_1202");
         return;
     }

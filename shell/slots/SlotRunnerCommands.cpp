@@ -49,7 +49,18 @@ std::optional<std::string> MiniText(const MiniSave& mini, std::string& e) {
 
 bool SaveReload(ScriptRunner::Context& c, std::string& e) {
     if (!c.args.empty()) return e = "takes no arguments", false;
-    if (!Grid::userData) return e = "no game (new-game or a load first)", false;
+    if (!Grid::userData && !Grid::tryTrainbag) return e = "no game (new-game or a load first)", false;
+    if (!Grid::userData) {
+        // The card trial played from the title: its state alone goes round.
+        std::string error;
+        std::optional<std::string> trialText = SaveText::WriteTryTrainbag(*Grid::tryTrainbag, error);
+        if (!trialText) return e = "the trial state could not be written: " + error, false;
+        std::shared_ptr<TryTrainbag> trial = SaveText::ReadTryTrainbag(*trialText, error);
+        if (!trial) return e = "the trial state does not read back: " + error, false;
+        Grid::tryTrainbag = std::move(trial);
+        eng::Scene* scene = eng::SceneManager::GetActiveScene();
+        return EnterSceneForRunner(c.harness, scene ? scene->name : "TryTrainScene", e);
+    }
     std::optional<std::string> save = SLGameManager::GetDataStr();
     if (!save) return e = "the running game could not be written (see the log)", false;
     std::optional<MiniSave> mini = SLGameManager::SaveMiniSave(-1);
@@ -107,7 +118,7 @@ bool ExpectServerSlot(ScriptRunner::Context& c, std::string& e) {
 }
 
 const bool kRegistered = [] {
-    ScriptRunner::RegisterCommand("save-reload", "save-reload   (the running game saved, read back, installed, its scene again; the card trial's state too)",
+    ScriptRunner::RegisterCommand("save-reload", "save-reload   (the running game saved, read back, installed, its scene again; the card trial's state too, or alone when the trial was entered from the title)",
                                   SaveReload);
     ScriptRunner::RegisterCommand("load-save", "load-save FILE   (a save text installed in the home port, then Port)", LoadSave);
     ScriptRunner::RegisterCommand("expect-server-slot", "expect-server-slot SLOT PORT   (the server's summary of SLOT names PORT)",
