@@ -287,6 +287,8 @@ bool Monkey::Start(std::string& error) {
     } else if (impl_->o.from == "sea") {
         // Food, water and a crew, so the voyage runs instead of ending in the first days.
         text = signIn + "new-game\ngrant 6091 200\ngrant 6092 200\ngrant 6601 30\nscene Main\nwait-for UI 20\nframes 60\n";
+    } else if (impl_->o.from == "here") {
+        // Where the script has brought the game: a played game, its save read back, plays on.
     } else if (impl_->h.sceneName() != "Login") {
         text = "scene Login\nframes 60\n";
     }

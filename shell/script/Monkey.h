@@ -17,7 +17,8 @@ class Harness;
 struct MonkeyOptions {
     int steps = 1000;
     uint64_t seed = 1;
-    std::string from = "title";  // title, port (a new game in the home port), sea (out at sea, supplied)
+    std::string from = "title";  // title, port (a new game in the home port), sea (out at sea, supplied),
+                                 // here (the game as the script left it)
     int trapFrames = 600;        // frames with nothing to tap before the screen counts as a trap
     bool layoutCheck = true;     // on each new screen; findings are printed and counted, not failed
     bool printScreens = true;    // a line on standard output per new screen (and layout finding)

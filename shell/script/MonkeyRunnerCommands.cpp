@@ -27,7 +27,8 @@ bool RunMonkey(ScriptRunner::Context& c, std::string& e) {
     o.steps = static_cast<int>(steps);
     o.seed = c.harness.options().seed;
     if (c.args.size() == 2) o.from = c.args[1];
-    if (o.from != "title" && o.from != "port" && o.from != "sea") return Bad(c, e, "FROM must be title, port or sea");
+    if (o.from != "title" && o.from != "port" && o.from != "sea" && o.from != "here")
+        return Bad(c, e, "FROM must be title, port, sea or here");
     if (!eng::SceneManager::GetActiveScene() || eng::Application::quitRequested())
         return Bad(c, e, "no game is running");
 
@@ -44,7 +45,7 @@ bool RunMonkey(ScriptRunner::Context& c, std::string& e) {
 
 const bool kCommands = [] {
     ScriptRunner::RegisterCommand(
-        "monkey", "monkey STEPS [title|port|sea]   (a seeded random player; fails on a crash, an error line, a trap or a lost pause level)",
+        "monkey", "monkey STEPS [title|port|sea|here]   (a seeded random player; fails on a crash, an error line, a trap or a lost pause level)",
         RunMonkey);
     return true;
 }();

@@ -106,4 +106,23 @@ TEST_F(MonkeyTest, OneSeedRepeatsItsTapsAndAnotherSeedDrawsOthers) {
     EXPECT_NE(taps(12), a);
 }
 
+TEST_F(MonkeyTest, FromHereStartsWhereTheScriptLeftTheGame) {
+    Plant(Fault::None);
+    const std::string scene = h->sceneName();
+    MonkeyOptions o;
+    o.steps = 20;
+    o.seed = 5;
+    o.from = "here";
+    Monkey m(*h, o);
+    std::string error;
+    ASSERT_TRUE(m.Start(error)) << error;
+    EXPECT_EQ(h->sceneName(), scene);
+    ASSERT_FALSE(UIManager::StackNames().empty());
+    EXPECT_EQ(UIManager::StackNames().front(), "MonkeyHome");
+    ::testing::internal::CaptureStdout();
+    const bool passed = m.Run();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(passed) << m.result().failure;
+}
+
 }  // namespace
