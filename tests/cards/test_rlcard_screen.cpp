@@ -374,3 +374,24 @@ TEST_F(RlcardScreenTest, ThePileViewerPagesTheLivePilesTenAtATime) {
     Frames(1);
     EXPECT_FALSE(OnStack("cardbag_1"));
 }
+
+TEST_F(RlcardBarsTest, WeaponCountersFollowTheirRowsShownumAndAWeaponTapOpensTheWeaponPage) {
+    run->AddSecretWeapon("secretweapon_14");  // shownum "0"
+    run->AddSecretWeapon("secretweapon_15");  // shownum "1"
+    Screen();
+    const DecendantsBag& bag = MagicWeaponUI::GetInstance()->magicWeaponUIBag;
+    ASSERT_TRUE(Shown(bag, "Player01"));
+    ASSERT_TRUE(Shown(bag, "Player02"));
+    EXPECT_FALSE(Shown(bag, "Player03")) << "places past the weapons stay as the resource has them";
+    EXPECT_FALSE(In(bag, "Player01")->FindDeep("Text")->activeSelf());
+    EXPECT_TRUE(In(bag, "Player02")->FindDeep("Text")->activeSelf());
+    SecretWeapon& counted = *run->SecretWeaponList[1];
+    counted.num = 4;
+    EXPECT_FLOAT_EQ(MagicWeaponUI::GetInstance()->Refresh(2, false, counted, true), 0.4f);
+    EXPECT_EQ(TextOf(In(bag, "Player02")->FindDeep("Text")), "4");
+    EXPECT_EQ(MagicWeaponUI::GetInstance()->Refresh(1, false, *run->SecretWeaponList[0], false), 0.01f);
+    Press(In(bag, "Player01"));
+    EXPECT_TRUE(OnStack("secretweaponinfo"));
+    EXPECT_TRUE(Shown(SecretWeaponAndBuffUI::GetInstance()->infoPanelBag, "ImageBG_2"));
+    EXPECT_FALSE(Shown(SecretWeaponAndBuffUI::GetInstance()->infoPanelBag, "ImageBG_3"));
+}

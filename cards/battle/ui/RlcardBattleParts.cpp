@@ -1,11 +1,25 @@
 #include "cards/battle/ui/RlcardBattleParts.h"
 
-#include "cards/view/CardFaceParts.h"
-
 namespace {
 using K = DialogParts::Part::Kind;
 using Parts = std::vector<DialogParts::Part>;
 using Clips = std::vector<std::pair<std::string, std::string>>;
+
+// The shared card faces' parts below `at` (the battle face: attack in "pow_text", armour in
+// "atk_text"; the viewer's card: attack in "atk_text", armour in "def_text"). Named here so the
+// data checks need no panel code.
+Parts Below(const std::string& at, std::initializer_list<const char*> texts, std::initializer_list<const char*> objects) {
+    Parts p;
+    for (const char* t : texts) p.push_back({at + "/" + t, K::Text});
+    for (const char* o : objects) p.push_back({at + "/" + o, K::Object});
+    return p;
+}
+Parts BattleFace(const std::string& at) {
+    return Below(at, {"name", "Energ/Energ_text", "pow_text", "atk_text", "cardtext"}, {"cardnpc", "cardbox", "cardback", "Star", "Energ"});
+}
+Parts ViewFace(const std::string& at) {
+    return Below(at, {"name", "def_text", "cost/cost_text", "cardtext", "atk_text"}, {"Star", "cardbox", "cardback", "job", "cardnpc", "light"});
+}
 
 void Add(Parts& to, const Parts& more) { to.insert(to.end(), more.begin(), more.end()); }
 std::string N(const char* stem, int k) { return stem + std::to_string(k); }
@@ -20,11 +34,11 @@ const std::vector<RlcardBattleParts::Resource>& RlcardBattleParts::Resources() {
                    {"titlenum", K::Text},  {"ButtonR", K::Button},  {"ButtonL", K::Button},   {"ButtonL_1", K::Button},
                    {"statusC", K::Object}, {"bg", K::Object},       {"enemycard_1", K::Button}};
         Clips mainClips;
-        Add(main, cardface::BattleFaceParts("enemycard_1"));
+        Add(main, BattleFace("enemycard_1"));
         for (int k = 1; k <= 5; ++k) {
             const std::string slot = N("playercard_", k);
             main.push_back({slot, K::Button});
-            Add(main, cardface::BattleFaceParts(slot));
+            Add(main, BattleFace(slot));
             for (const char* c : {"playercardselectnew", "playercardselectnew_1", "playercardselectnew_2"}) mainClips.emplace_back(slot, c);
         }
         r.push_back({"Battle/newcardbattle", main, mainClips});
@@ -33,13 +47,13 @@ const std::vector<RlcardBattleParts::Resource>& RlcardBattleParts::Resources() {
                      {}});
 
         Parts board{{"outfight", K::Object}, {"enemycard_1", K::Object}};
-        Add(board, cardface::BattleFaceParts("enemycard_1"));
+        Add(board, BattleFace("enemycard_1"));
         Clips boardClips;
         for (const char* c : {"enemycard_1", "enemycard_1b", "enemycard_1c", "enemycard_1d", "enemycard_1e"}) boardClips.emplace_back("enemycard_1", c);
         for (int k = 1; k <= 5; ++k) {
             const std::string slot = N("playercard_", k);
             board.push_back({slot, K::Object});
-            Add(board, cardface::BattleFaceParts(slot));
+            Add(board, BattleFace(slot));
             for (const std::string& c : {slot, slot + "b", slot + "c", slot + "d", std::string("playercard_1e")}) boardClips.emplace_back(slot, c);
         }
         r.push_back({"Battle/newcardbattle-1", board, boardClips});
@@ -105,7 +119,7 @@ const std::vector<RlcardBattleParts::Resource>& RlcardBattleParts::Resources() {
         for (int k = 1; k <= 10; ++k)
             for (const char* stem : {"playercard_", "removecard_"}) {
                 pile.push_back({N(stem, k), K::Button});
-                Add(pile, cardface::ViewFaceParts("frame/" + N(stem, k)));
+                Add(pile, ViewFace("frame/" + N(stem, k)));
             }
         r.push_back({"cardbag_1", pile, {}});
 
@@ -126,7 +140,8 @@ std::vector<std::pair<std::string, std::vector<DialogParts::Part>>> RlcardBattle
 
 const std::set<std::string>& RlcardBattleParts::SharedNames() {
     static const std::set<std::string> names = [] {
-        std::set<std::string> n = cardface::SharedNames();
+        std::set<std::string> n = {"name", "Energ_text", "pow_text", "atk_text", "cardtext", "cardnpc", "cardbox",
+                                   "cardback", "Star", "Energ", "def_text", "cost_text", "job", "light", "cost"};
         for (const char* s : {"01", "Text01", "Text01_bg", "a", "b", "Text", "Text_bg", "Background", "Fill Area", "Fill", "shield",
                               "slash", "band", "Text1", "leftText", "rightText", "closeText"})
             n.insert(s);
