@@ -26,13 +26,13 @@ public:
     inline static const std::array<std::string, 5> NAMED_LOOPS{"gjg", "m_pre_battle", "m_pre_byelover", "m_pre_chase",
                                                                "m_pre_skyfleet"};
     // Every other clip played by name: the results' and the prologue's jingles and the one-shots.
-    inline static const std::array<std::string, 33> NAMED_SOUNDS{
+    inline static const std::array<std::string, 35> NAMED_SOUNDS{
         "m_win",      "m_loss",     "m_pre_1",     "button",    "talk",        "buy",        "sellout",
         "reward",     "discovery",  "card_win",    "findport",  "findvillage", "repair",     "luckyevent",
         "unfortunate", "fire",      "hit",         "battleskill", "lightingcannon",
         "c_Enemy failure sound_1", "c_Enemy failure sound_2", "c_Enemy failure sound_3", "c_Enemy ability special effects_2",
         "card_select", "card_skill", "card_hit",   "card_loss", "GetCard",
-        "RemoveCard",  "ReduceCoins", "ReduceHp",  "getSecret", "m_cardLevel"};
+        "RemoveCard",  "ReduceCoins", "ReduceHp",  "getSecret", "m_cardLevel", "AddPoint",   "ReplyLife"};
     // Every audio resource is read by name below this folder.
     inline static const std::string SoundPath = "sound/";
 
