@@ -185,6 +185,8 @@ TEST_F(FrameTest, RowsActOnceSwapTheirLabelsAndShowTheirAmount) {
     ASSERT_TRUE(TapRow("Button2"));
     TapRow("Button2");
     EXPECT_EQ(right, 1) << "a one-button row acts once";
+    // Each row goes before the next: rows of different kinds draw at their own fixed orders.
+    Frame().CloseEventPanels(1);
 
     Frame().AddTwoButtons("Tid_1115", [&] { ++left; }, "Tid_1116", [&] {
         ++right;
@@ -197,6 +199,7 @@ TEST_F(FrameTest, RowsActOnceSwapTheirLabelsAndShowTheirAmount) {
     EXPECT_FALSE(TapRow("Button1"));
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 2);
+    Frame().CloseEventPanels(1);
 
     Frame().AddThreeButtons("Tid_1179", [&] { ++left; }, "Tid_1180", [&] { right += 10; }, "Tid_509", [&] { ++middle; });
     EXPECT_EQ(RowLabel("Text1"), Tx("Tid_1180"));

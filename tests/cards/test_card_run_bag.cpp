@@ -250,7 +250,7 @@ TEST_F(CardRunTest, DrawsThatCouldNeverEndStopWithAnError) {
     // A port the run has no seed for, and a place without a band row: nothing.
     EXPECT_TRUE(middle->GetDropCard(2, *bag, {}, "", std::nullopt, "15").empty());
     EXPECT_TRUE(middle->GetDropCard(2, *bag, {}, "32221", std::nullopt, "15").empty());
-    EXPECT_TRUE(middle->GetDropCard(2, *bag, {}, "40001", std::nullopt, "9").empty());
+    EXPECT_TRUE(middle->GetDropCard(2, *bag, {}, "40001", std::nullopt, "99").empty());
     EXPECT_TRUE(log.Contains("port \"32221\" has no seed")) << log.text();
     // No relic to offer: "" and no draw.
     EXPECT_EQ(bag->GetWeapon("9", {}, "40001", RogueLikeCardBattleType::Street), "");
