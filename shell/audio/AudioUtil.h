@@ -22,17 +22,18 @@ public:
     inline static const std::array<std::string, 5> OTHER_MUSICS{"m_asia", "m_europe", "m_south", "m_north", "m_africa"};
     inline static const std::array<std::string, 3> BACK_MUSICS{"BGM_3", "BGM_2", "BGM_1"};
     // Loops played by name rather than by a scene's rule: the team panel's, the prologue
-    // battles' opening and the prologue's and the ending's scenes.
-    inline static const std::array<std::string, 5> NAMED_LOOPS{"gjg", "m_pre_battle", "m_pre_byelover", "m_pre_chase",
-                                                               "m_pre_skyfleet"};
+    // battles' opening, the prologue's and the ending's scenes, and the card trial's menu and map.
+    inline static const std::array<std::string, 7> NAMED_LOOPS{"gjg", "m_pre_battle", "m_pre_byelover", "m_pre_chase",
+                                                               "m_pre_skyfleet", "m_mainUIMusic", "m_backGroundMusic"};
     // Every other clip played by name: the results' and the prologue's jingles and the one-shots.
-    inline static const std::array<std::string, 35> NAMED_SOUNDS{
+    inline static const std::array<std::string, 40> NAMED_SOUNDS{
         "m_win",      "m_loss",     "m_pre_1",     "button",    "talk",        "buy",        "sellout",
         "reward",     "discovery",  "card_win",    "findport",  "findvillage", "repair",     "luckyevent",
         "unfortunate", "fire",      "hit",         "battleskill", "lightingcannon",
         "c_Enemy failure sound_1", "c_Enemy failure sound_2", "c_Enemy failure sound_3", "c_Enemy ability special effects_2",
         "card_select", "card_skill", "card_hit",   "card_loss", "GetCard",
-        "RemoveCard",  "ReduceCoins", "ReduceHp",  "getSecret", "m_cardLevel", "AddPoint",   "ReplyLife"};
+        "RemoveCard",  "ReduceCoins", "ReduceHp",  "getSecret", "m_cardLevel", "AddPoint",   "ReplyLife",
+        "m_openMap", "m_closeMap", "m_iconAppear", "m_completed", "m_lightSound"};
     // Every audio resource is read by name below this folder.
     inline static const std::string SoundPath = "sound/";
 

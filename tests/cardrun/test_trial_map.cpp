@@ -299,7 +299,7 @@ TEST_F(TrialMapTest, TheDeckAndTheHeldWeaponsOpenTheirViewers) {
     EXPECT_FALSE(panel->FindDeep("Button1")->FindDeep("Text")->activeSelf());
     ASSERT_TRUE(h->Tap("UI/CardMap(Clone)/bottom/Button1"));
     EXPECT_TRUE(UIManager::GetSpecifiedUI("secretweaponinfo"));
-    UIManager::PopSpecifiedUIAndUpper("secretweaponinfo");
+    UIManager::PopSpecifiedUIAndUpper(UIManager::GetSpecifiedUI("messageBG") ? "messageBG" : "secretweaponinfo");
     h->Step(2);
     const int before = UIManager::Count();
     ASSERT_TRUE(h->Tap("UI/CardMap(Clone)/bottom/CardButton"));
