@@ -129,6 +129,9 @@ void TileMapUtil::PortEnterAsk(const std::vector<eng::Collider2D*>& hits) {
             AskLanding("Tid_34", [] { ExploreSceneUI::InitSupplyPortUI(); });
             break;
         case PortGroupTypeName_TypeId::normal:
+        case PortGroupTypeName_TypeId::main:
+            // A main port is found and recorded as a port: it must be enterable too, or the home
+            // port could never be reached again from the sea.
             PortSceneInitData::portTypeId = id;
             ExploreSceneUI::JudgeEnterPortUI(id);
             break;

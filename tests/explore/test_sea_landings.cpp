@@ -14,6 +14,7 @@
 #include "port/CommonUI.h"
 #include "shell/cache/LanguageUtil.h"
 #include "shell/dialogs/JudgeUI.h"
+#include "shell/scene/PortSceneInitData.h"
 #include "shell/script/ExpectValues.h"
 #include "shell/util/MathUtil.h"
 #include "tests/explore/HudFixture.h"
@@ -138,11 +139,13 @@ TEST_F(LandingTest, EnteringAPortReportsTheVoyageOrStopsAtAnArrest) {
     h->Step(1);
     EXPECT_TRUE(h->HasVisibleText(line)) << h->DumpTree();
 
-    // No arrest: the report, then the port.
+    // No arrest: the report, then the port. The home port is a main port, asked like any other.
     Grid::userData->rank.arrestNumber = 0;
     ASSERT_TRUE(Enter());
-    ExploreSceneUI::JudgeEnterPortUI("32221");
-    h->Step(1);
+    PortSceneInitData::portTypeId.reset();
+    Touch(PortGroupTypeName_TypeId::main, "32221");
+    EXPECT_EQ(PortSceneInitData::portTypeId, "32221");
+    EXPECT_NE(BoxText().find(*PortConf::GetName("32221")), std::string::npos) << BoxText();
     ASSERT_TRUE(Yes());
     ASSERT_TRUE(h->StepUntil([this] { return h->sceneName() == "Port"; }, 600));
 }

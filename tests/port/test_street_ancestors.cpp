@@ -267,7 +267,7 @@ TEST_F(YardsTest, TheEquipmentYardListsWhatIsStudiedAndPaysFirst) {
     eng::GameObject* content = UIHelper::Get(yard->bag, "content");
     EXPECT_EQ(TextOf(content->FindChild("num3")), "4") << "10000 / 2500";
     EXPECT_EQ(TextOf(content->FindChild("name1")), Tx("Tid_462") + "：");
-    EXPECT_EQ(TextOf(content->FindChild("num1")), "0") << "no c_des";
+    EXPECT_EQ(TextOf(content->FindChild("num1")), "0") << "c_des 0";
     // Money before materials.
     User().money = 0;
     User().materialBag.clear();

@@ -1,6 +1,6 @@
 // What the room panels and the equipment list rely on: a room level never asks for money as a
 // material (the level-up reads the material bag only, so it could never pass), and every cannon
-// fires (the shots divide by its reload).
+// fires (the shots divide by its reload), and every pendant names its defence (the list shows it).
 #include <string>
 
 #include "data/rows/Cells.h"
@@ -55,6 +55,9 @@ void CheckEquipFigures(RefChecks& r) {
             }
             if (!(v > 0)) r.Err("equip", key, "e_status", "a cannon without a \"c_sp\" above 0 has no shot count");
         }
+        const std::string kind = RefChecks::Cell(row, "module_type").value_or("");
+        if ((kind == "6" || kind == "7") && !Stat(row, "c_des"))
+            r.Err("equip", key, "e_status", "a pendant without \"c_des\" shows no defence in the equipment list");
     });
 }
 
