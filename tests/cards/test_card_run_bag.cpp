@@ -253,7 +253,7 @@ TEST_F(CardRunTest, DrawsThatCouldNeverEndStopWithAnError) {
     EXPECT_TRUE(middle->GetDropCard(2, *bag, {}, "40001", std::nullopt, "99").empty());
     EXPECT_TRUE(log.Contains("port \"32221\" has no seed")) << log.text();
     // No relic to offer: "" and no draw.
-    EXPECT_EQ(bag->GetWeapon("9", {}, "40001", RogueLikeCardBattleType::Street), "");
+    EXPECT_EQ(bag->GetWeapon("99", {}, "40001", RogueLikeCardBattleType::Street), "");
 }
 
 TEST_F(CardRunTest, ARowThatFindsNoPortIsLeftOutAndTheRunGoesOn) {
