@@ -33,8 +33,10 @@ void CardPileUI::InitCardBagUI() {
     const std::pair<const char*, void (CardPileUI::*)()> arrows[] = {
         {"rightBtn", &CardPileUI::NextPage}, {"leftBtn", &CardPileUI::TopPage},
         {"rightBtn_1", &CardPileUI::removeNextPage}, {"leftBtn_1", &CardPileUI::removeTopPage}};
-    for (const auto& [name, step] : arrows)
-        BattleUi::OnTap(BattleUi::Part(cardBagPanlBag, R(), name), R(), [self, step] { (self.get()->*step)(); });
+    for (const auto& arrow : arrows) {
+        void (CardPileUI::*step)() = arrow.second;
+        BattleUi::OnTap(BattleUi::Part(cardBagPanlBag, R(), arrow.first), R(), [self, step] { (self.get()->*step)(); });
+    }
 }
 
 void CardPileUI::ShowPage(const std::vector<CardRef>* pile, int page, PagedList<CardRef>& out, const std::string& cell,
