@@ -87,6 +87,13 @@ void RunSide::RefreshStreet(RunMode mode) {
     if (mode == RunMode::Street) StreetRun::Redraw();
 }
 
+void RunSide::EndTakenEvent(RunMode mode) {
+    PopRow(mode);
+    MarkPortDone(mode);
+    DestroyPanel(mode);
+    RefreshStreet(mode);
+}
+
 void RunSide::SetIcon(RunMode mode, eng::GameObject* child, const std::string& name) {
     if (!child) return;
     auto* img = child->GetComponent<eng::Image>();

@@ -41,6 +41,8 @@ public:
     static void MarkPortDone(RunMode mode);
     // Street only: redraws the open street.
     static void RefreshStreet(RunMode mode);
+    // A taken event's end: its button row popped, the port done, the frame closed, the street redrawn.
+    static void EndTakenEvent(RunMode mode);
 
     // ---- the event frame of the mode ----
     // Pushes one of the event's own panels, so the frame closes it with the event; null (an error

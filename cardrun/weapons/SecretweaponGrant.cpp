@@ -195,10 +195,7 @@ void SecretweaponGrant::GiveWeapon() {
 }
 
 void SecretweaponGrant::GiveEvent() {
-    RunSide::PopRow(mode_);
-    RunSide::MarkPortDone(mode_);
-    RunSide::DestroyPanel(mode_);
-    RunSide::RefreshStreet(mode_);
+    RunSide::EndTakenEvent(mode_);
 }
 
 void SecretweaponGrant::ShowCardObtain(const std::shared_ptr<RogueLikeCard>& card) {

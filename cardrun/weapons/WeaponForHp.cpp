@@ -150,10 +150,7 @@ void WeaponForHp::GiveWeapon() {
 }
 
 void WeaponForHp::GiveEvent() {
-    RunSide::PopRow(mode_);
-    RunSide::MarkPortDone(mode_);
-    RunSide::DestroyPanel(mode_);
-    RunSide::RefreshStreet(mode_);
+    RunSide::EndTakenEvent(mode_);
 }
 
 void WeaponForHp::DestroyPanel() {
