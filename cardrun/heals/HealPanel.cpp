@@ -114,10 +114,7 @@ void HealPanel::OpenPaidOrCardHeal() {
             self->Heal(
                 amount, [amount] { PopBox::GetInstance()->PopMessage("21", "", amount); },
                 [self] {
-                    RunSide::PopRow(self->mode_);
-                    RunSide::MarkPortDone(self->mode_);
-                    RunSide::DestroyPanel(self->mode_);
-                    RunSide::RefreshStreet(self->mode_);
+                    RunSide::EndTakenEvent(self->mode_);
                     RunSide::ExecuteEvent(self->mode_);
                 });
         };

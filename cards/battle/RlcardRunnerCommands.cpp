@@ -93,15 +93,21 @@ bool Wait(ScriptRunner::Context& c, std::string& e) {
     return true;
 }
 
-bool Play(ScriptRunner::Context& c, std::string& e) {
-    int n = 0;
+// The battle and the hand slot 1..5 a command names, holding a card.
+bool NeedHandCard(ScriptRunner::Context& c, std::string& e, RogueLikeCardSceneManager*& m, int& n) {
     if (c.args.size() != 1 || !ReadInt(c.args[0], n) || n < 1 || n > 5) {
         c.badScript = true;
         return e = "needs a hand slot 1..5", false;
     }
-    RogueLikeCardSceneManager* m;
     if (!NeedBattle(m, e)) return false;
     if (!m->HandSlot(n)) return e = "no card in hand slot " + c.args[0], false;
+    return true;
+}
+
+bool Play(ScriptRunner::Context& c, std::string& e) {
+    int n = 0;
+    RogueLikeCardSceneManager* m;
+    if (!NeedHandCard(c, e, m, n)) return false;
     if (!m->PlayCardFromDetail(n)) return e = "hand card " + c.args[0] + " cannot be played now", false;
     c.harness.Step(1);
     return true;
@@ -109,13 +115,8 @@ bool Play(ScriptRunner::Context& c, std::string& e) {
 
 bool Detail(ScriptRunner::Context& c, std::string& e) {
     int n = 0;
-    if (c.args.size() != 1 || !ReadInt(c.args[0], n) || n < 1 || n > 5) {
-        c.badScript = true;
-        return e = "needs a hand slot 1..5", false;
-    }
     RogueLikeCardSceneManager* m;
-    if (!NeedBattle(m, e)) return false;
-    if (!m->HandSlot(n)) return e = "no card in hand slot " + c.args[0], false;
+    if (!NeedHandCard(c, e, m, n)) return false;
     CardbattleinfoUI::GetInstance()->Init(m->HandSlot(n), n);
     c.harness.Step(1);
     return true;
